@@ -1,0 +1,305 @@
+// The search tries, for each pair (i, j) in order, subtraction, addition, multiplication and
+// division, puts the result after the untouched numbers and descends; the first path that
+// meets the target wins. Three things make it fast without changing which path that is:
+// - step texts are written only for the winning path, from the operands kept per level;
+// - a set of numbers that was searched to the end without success is remembered, since the
+//   same numbers in any order can never succeed later in the same search;
+// - the last level, two numbers in play, is tested in place rather than by one more call.
+#include "chercher.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace tavelor {
+namespace {
+
+struct Etape {
+    std::int64_t gauche = 0;
+    std::int64_t droite = 0;
+    std::int64_t resultat = 0;
+    char signe = '?';
+};
+
+// Sets of numbers in play that cannot reach the target. A lossy cache: a set stored in an
+// occupied slot replaces the one there, and forgetting a set only costs searching it again.
+// It starts small, so that the many searches that end quickly pay little for it, and grows as a
+// search stores more failures, up to a size that is the same for every input: 2^12 slots of
+// 48 bytes for sets of 4 and 5 numbers (192 KiB), and 2^15 slots of 8 bytes for sets of 3
+// (256 KiB). At 6 numbers there is only the first call, and at 2 a search is cheaper than a
+// look-up.
+class EchecsConnus {
+  public:
+    static constexpr int taille_min = 3;
+    static constexpr int taille_max = 5;
+
+    bool contient(const Nombres& a, int n) const {
+        if (n == 3) {
+            const std::uint64_t cle = cle_trois(a);
+            return cle != 0 && trois_.contient(cle);
+        }
+        const Grande cle = cle_grande(a, n);
+        const Grande* c = grandes_.trouver(cle.hachage);
+        return c != nullptr && c->valeurs == cle.valeurs;
+    }
+
+    void ajouter(const Nombres& a, int n) {
+        if (n == 3) {
+            const std::uint64_t cle = cle_trois(a);
+            if (cle != 0) {
+                trois_.ranger(cle, cle);
+            }
+            return;
+        }
+        const Grande cle = cle_grande(a, n);
+        grandes_.ranger(cle.hachage, cle);
+    }
+
+  private:
+    struct Grande {
+        std::array<std::int64_t, taille_max> valeurs{};
+        std::uint64_t hachage = 0; // never 0 for a stored set
+    };
+
+    // Direct-mapped slots keyed by a non-zero word; the slot count grows by 8 each time as many
+    // sets have been stored as there are slots, until it reaches 2^bits_max.
+    template <typename Valeur, int bits_max> class Table {
+      public:
+        const Valeur* trouver(std::uint64_t cle) const {
+            if (bits_ == 0) {
+                return nullptr;
+            }
+            const Valeur& v = slots_[place(cle)];
+            return cle_de(v) == cle ? &v : nullptr;
+        }
+        bool contient(std::uint64_t cle) const { return trouver(cle) != nullptr; }
+
+        void ranger(std::uint64_t cle, const Valeur& valeur) {
+            if (bits_ == 0 || (bits_ < bits_max && ranges_ >= (std::size_t{1} << bits_))) {
+                bits_ = bits_ == 0 ? 8 : std::min(bits_ + 3, bits_max);
+                slots_ = std::make_unique<Valeur[]>(std::size_t{1} << bits_);
+                ranges_ = 0;
+            }
+            slots_[place(cle)] = valeur;
+            ++ranges_;
+        }
+
+      private:
+        static std::uint64_t cle_de(std::uint64_t v) { return v; }
+        static std::uint64_t cle_de(const Grande& g) { return g.hachage; }
+        std::size_t place(std::uint64_t cle) const {
+            return static_cast<std::size_t>((cle * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
+        }
+
+        int bits_ = 0;
+        std::size_t ranges_ = 0;
+        std::unique_ptr<Valeur[]> slots_;
+    };
+
+    // Three sorted numbers below 2^21 packed into one word, with a marker bit so that no key is
+    // 0; 0 for a set that does not pack, which is then not remembered.
+    static std::uint64_t cle_trois(const Nombres& a) {
+        std::int64_t x = a[0], y = a[1], z = a[2];
+        if (x > y)
+            std::swap(x, y);
+        if (y > z)
+            std::swap(y, z);
+        if (x > y)
+            std::swap(x, y);
+        constexpr std::int64_t borne = std::int64_t{1} << 21;
+        if (x < 0 || z >= borne) {
+            return 0;
+        }
+        return (std::uint64_t{1} << 63) | (static_cast<std::uint64_t>(x) << 42) |
+               (static_cast<std::uint64_t>(y) << 21) | static_cast<std::uint64_t>(z);
+    }
+
+    static Grande cle_grande(const Nombres& a, int n) {
+        Grande cle;
+        // Insertion sort: at most five numbers.
+        for (int k = 0; k < n; ++k) {
+            int m = k;
+            for (; m > 0 && cle.valeurs[m - 1] > a[k]; --m) {
+                cle.valeurs[m] = cle.valeurs[m - 1];
+            }
+            cle.valeurs[m] = a[k];
+        }
+        std::uint64_t h = static_cast<std::uint64_t>(n);
+        for (int k = 0; k < n; ++k) {
+            h = (h ^ static_cast<std::uint64_t>(cle.valeurs[k])) * 0x100000001B3ull;
+        }
+        cle.hachage = h | 1;
+        return cle;
+    }
+
+    Table<std::uint64_t, 15> trois_;
+    Table<Grande, 12> grandes_;
+};
+
+class Recherche {
+  public:
+    explicit Recherche(std::int64_t cible) : cible_(cible) {}
+
+    // True when the target was met; then niveau() is the count in play at that moment and
+    // etape(n) the step made at level n, for n above it.
+    bool explorer(const Nombres& a, int n) {
+        for (int k = 0; k < n; ++k) {
+            if (a[k] == cible_) {
+                niveau_ = n;
+                return true;
+            }
+        }
+        if (n <= 1) {
+            return false;
+        }
+        if (n == 2) {
+            return dernier_niveau(a[0], a[1]);
+        }
+        const bool memorisable = n >= EchecsConnus::taille_min && n <= EchecsConnus::taille_max;
+        if (memorisable && echecs_.contient(a, n)) {
+            return false;
+        }
+        if (n == 3 && !trois_possible(a[0], a[1], a[2])) {
+            echecs_.ajouter(a, n);
+            return false;
+        }
+        Nombres b{};
+        for (int i = 0; i < n - 1; ++i) {
+            for (int j = i + 1; j < n; ++j) {
+                int m = 0;
+                for (int k = 0; k < n; ++k) {
+                    if (k != i && k != j) {
+                        b[m++] = a[k];
+                    }
+                }
+                const bool trouve = essayer_paire(a[i], a[j], [&](const Etape& etape) {
+                    chemin_[n] = etape;
+                    b[n - 2] = etape.resultat;
+                    if (n == 3) {
+                        // b[0] was tested with the three; only the new result needs it.
+                        return etape.resultat == cible_ ? (niveau_ = 2, true)
+                                                        : dernier_niveau(b[0], b[1]);
+                    }
+                    return explorer(b, n - 1);
+                });
+                if (trouve) {
+                    return true;
+                }
+            }
+        }
+        if (memorisable) {
+            echecs_.ajouter(a, n);
+        }
+        return false;
+    }
+
+    int niveau() const { return niveau_; }
+    const Etape& etape(int n) const { return chemin_[n]; }
+
+  private:
+    // Whether three numbers, none the target, may make it; false only when they cannot. The
+    // pair (x, y) makes r, which the third number z must then turn into the target with one
+    // of its operations; each test is multiplied out so that no division is needed, in
+    // wrapping arithmetic, where a value that wraps can only let more through.
+    bool trois_possible(std::int64_t a0, std::int64_t a1, std::int64_t a2) const {
+        const auto t = static_cast<std::uint64_t>(cible_);
+        const auto u = [](std::int64_t v) { return static_cast<std::uint64_t>(v); };
+        const auto deux = [t](std::uint64_t z, std::uint64_t r) {
+            return (z - r == t) | (r - z == t) | (z + r == t) | (z * r == t) | (z == r * t) |
+                   (r == z * t) | (r == t);
+        };
+        // r = g / p, with each test of deux(z, r) multiplied by p.
+        const auto quotient = [t](std::uint64_t z, std::uint64_t g, std::uint64_t p) {
+            return (p * (z - t) == g) | (g == p * (z + t)) | (g == p * (t - z)) | (z * g == t * p) |
+                   (z * p == g * t) | (g == p * z * t) | (g == p * t);
+        };
+        const auto paire = [&](std::uint64_t x, std::uint64_t y, std::uint64_t z) {
+            const std::uint64_t g = std::max(x, y), p = std::min(x, y);
+            return deux(z, g - p) | deux(z, g + p) | deux(z, g * p) | quotient(z, g, p);
+        };
+        // Signed values keep their order through the casts only when none is negative.
+        if ((a0 | a1 | a2) < 0) {
+            return true;
+        }
+        return paire(u(a0), u(a1), u(a2)) | paire(u(a0), u(a2), u(a1)) | paire(u(a1), u(a2), u(a0));
+    }
+
+    // Two numbers in play, neither the target: one step, and its result tested. Most such pairs
+    // cannot make the target at all, so a test without branches, which lets through every pair
+    // that can (and a few more), comes first; the steps in order only for those it lets through.
+    bool dernier_niveau(std::int64_t x, std::int64_t y) {
+        const auto t = static_cast<std::uint64_t>(cible_);
+        const auto g = static_cast<std::uint64_t>(std::max(x, y));
+        const auto p = static_cast<std::uint64_t>(std::min(x, y));
+        const bool possible = (g - p == t) | (g + p == t) | (g * p == t) | (t * p == g);
+        if (!possible) {
+            return false;
+        }
+        return essayer_paire(x, y, [&](const Etape& etape) {
+            if (etape.resultat != cible_) {
+                return false;
+            }
+            chemin_[2] = etape;
+            niveau_ = 1;
+            return true;
+        });
+    }
+
+    // The four operations on x = a[i] and y = a[j], in the game's order, each handed to
+    // `descendre` until one succeeds. A result that would not fit in 64 bits is not tried; no
+    // draw of plates up to 100 comes near that.
+    template <typename Descendre>
+    static bool essayer_paire(std::int64_t x, std::int64_t y, Descendre&& descendre) {
+        const std::int64_t grand = std::max(x, y);
+        const std::int64_t petit = std::min(x, y);
+        std::int64_t r = 0;
+        // No subtraction that gives 0 or a copy of petit.
+        if (!__builtin_sub_overflow(grand, petit, &r) && r != 0 && r != petit &&
+            descendre(Etape{grand, petit, r, '-'})) {
+            return true;
+        }
+        if (!__builtin_add_overflow(x, y, &r) && descendre(Etape{x, y, r, '+'})) {
+            return true;
+        }
+        // No product with 0 or 1.
+        if (x != 0 && x != 1 && y != 0 && y != 1 && !__builtin_mul_overflow(x, y, &r) &&
+            descendre(Etape{x, y, r, 'x'})) {
+            return true;
+        }
+        // Exact division only, never by 0 or 1, and never one whose quotient is petit. Since
+        // grand >= petit, grand is not the lowest 64-bit value when petit is -1.
+        if (petit != 0 && petit != 1 && grand % petit == 0 && grand / petit != petit &&
+            descendre(Etape{grand, petit, grand / petit, '/'})) {
+            return true;
+        }
+        return false;
+    }
+
+    std::int64_t cible_;
+    int niveau_ = 0;
+    std::array<Etape, nombre_plaques + 1> chemin_{};
+    EchecsConnus echecs_;
+};
+
+} // namespace
+
+std::string texte_etape(std::int64_t gauche, char signe, std::int64_t droite,
+                        std::int64_t resultat) {
+    return std::to_string(gauche) + "   " + signe + "   " + std::to_string(droite) + "   =   " +
+           std::to_string(resultat);
+}
+
+void chercher(EtatTirage& etat, const Nombres& a, int n) {
+    n = std::clamp(n, 0, nombre_plaques);
+    Recherche recherche(etat.nombre_a_trouver);
+    if (!recherche.explorer(a, n)) {
+        return;
+    }
+    etat.trouve = true;
+    etat.niveau_trouve = static_cast<std::uint8_t>(recherche.niveau());
+    for (int niveau = n; niveau > recherche.niveau(); --niveau) {
+        const Etape& e = recherche.etape(niveau);
+        etat.etapes[niveau - 1] = texte_etape(e.gauche, e.signe, e.droite, e.resultat);
+    }
+}
+
+} // namespace tavelor

@@ -1,0 +1,53 @@
+#include "hasard.h"
+
+#include "tirage.h"
+
+#include <random>
+
+namespace tavelor {
+namespace {
+
+// The pool: 1 to 10 twice each, then the large plates 25, 50, 75 and 100 once each.
+constexpr int taille_reserve = 24;
+
+std::array<std::int32_t, taille_reserve> remplir_reserve() {
+    std::array<std::int32_t, taille_reserve> reserve{};
+    for (int k = 1; k <= 10; ++k) {
+        reserve[2 * k - 2] = k;
+        reserve[2 * k - 1] = k;
+    }
+    reserve[20] = 25;
+    reserve[21] = 50;
+    reserve[22] = 75;
+    reserve[23] = 100;
+    return reserve;
+}
+
+int entier_sous(std::mt19937& generateur, int borne) {
+    return std::uniform_int_distribution<int>(0, borne - 1)(generateur);
+}
+
+} // namespace
+
+void tirer_au_hasard(EtatTirage& etat, std::uint32_t graine) {
+    std::mt19937 generateur(graine);
+    auto reserve = remplir_reserve();
+    for (int b = 0; b < nombre_plaques; ++b) {
+        // The live part of the pool is slots 0..last-1; the plate drawn moves to slot last-1.
+        const int last = taille_reserve - b;
+        const int idx = entier_sous(generateur, last);
+        etat.plaques[b] = reserve[idx];
+        reserve[idx] = reserve[last - 1];
+        reserve[last - 1] = etat.plaques[b];
+    }
+    trier_plaques(etat.plaques);
+    etat.nombre_a_trouver =
+        static_cast<std::uint16_t>(cible_min + entier_sous(generateur, cible_max - cible_min + 1));
+}
+
+void commande_hasard(EtatTirage& etat, Volet& tirage, Volet& solution, std::uint32_t graine) {
+    tirer_au_hasard(etat, graine);
+    afficher_tirage(etat, tirage, solution);
+}
+
+} // namespace tavelor

@@ -1,0 +1,39 @@
+#include "solution.h"
+
+#include "chercher.h"
+
+namespace tavelor {
+namespace {
+
+void ecrire_resultat(const EtatTirage& etat, Volet& solution) {
+    if (!etat.trouve) {
+        solution.ajouter_ligne(ligne_pas_de_solution);
+    } else if (etat.niveau_trouve == nombre_plaques) {
+        solution.ajouter_ligne(ligne_figure_1);
+        solution.ajouter_ligne(ligne_figure_2);
+    } else {
+        for (int niveau = nombre_plaques; niveau > etat.niveau_trouve; --niveau) {
+            solution.ajouter_ligne("  " + etat.etapes[niveau - 1]);
+        }
+    }
+}
+
+} // namespace
+
+void commande_solution(EtatTirage& etat, Volet& solution) {
+    if (!etat.tirage_pret) {
+        solution.ajouter_ligne(ligne_tirage_prealable);
+        return;
+    }
+    for (int k = 0; k < 5; ++k) {
+        solution.ajouter_ligne("");
+    }
+    etat.etapes = {};
+    etat.trouve = false;
+    const Nombres a{etat.plaques[0], etat.plaques[1], etat.plaques[2],
+                    etat.plaques[3], etat.plaques[4], etat.plaques[5]};
+    chercher(etat, a, nombre_plaques);
+    ecrire_resultat(etat, solution);
+}
+
+} // namespace tavelor

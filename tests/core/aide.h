@@ -1,0 +1,40 @@
+// Small helpers shared by the core tests.
+#pragma once
+
+#include "chercher.h"
+#include "etat_tirage.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tavelor::test {
+
+using Plaques = std::array<std::int32_t, nombre_plaques>;
+
+// A state holding a ready draw, as a draw command leaves it.
+inline EtatTirage etat_pret(const Plaques& plaques, std::uint16_t cible) {
+    EtatTirage etat;
+    etat.plaques = plaques;
+    etat.nombre_a_trouver = cible;
+    etat.tirage_pret = true;
+    return etat;
+}
+
+inline Nombres nombres(const Plaques& p) {
+    return {p[0], p[1], p[2], p[3], p[4], p[5]};
+}
+
+// The steps of the path found, first step first.
+inline std::vector<std::string> chemin(const EtatTirage& etat, int n = nombre_plaques) {
+    std::vector<std::string> etapes;
+    if (etat.trouve) {
+        for (int niveau = n; niveau > etat.niveau_trouve; --niveau) {
+            etapes.push_back(etat.etapes[niveau - 1]);
+        }
+    }
+    return etapes;
+}
+
+} // namespace tavelor::test
