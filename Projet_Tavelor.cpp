@@ -1,0 +1,13 @@
+// The program: the application, its one window, and the event loop until that window closes.
+#include "Unite_Tavelor.h"
+#include "application.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    installer_traduction_qt();
+    TForm1 Form1;
+    Form1.show();
+    return application.exec();
+}

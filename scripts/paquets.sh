@@ -1,0 +1,30 @@
+# Installs the Debian packages named as arguments that are missing: with apt-get as root,
+# through sudo otherwise. Quick when everything is there. Meant to be sourced.
+installer_paquets() {
+    local manquants=()
+    for paquet in "$@"; do
+        dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q "install ok installed" ||
+            manquants+=("$paquet")
+    done
+    [ ${#manquants[@]} -eq 0 ] && return 0
+    echo "Installation des paquets manquants : ${manquants[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -q &&
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${manquants[@]}"
+}
+
+# What building the window and running it need.
+paquets_construction=(
+    cmake g++ make pkg-config
+    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
+    fonts-liberation2
+)
+
+# What the tests need besides: GoogleTest, Google Benchmark, the desktop file checkers, and
+# clang with its runtimes for the fuzz targets.
+paquets_tests=(
+    libgtest-dev libbenchmark-dev
+    desktop-file-utils appstream
+    clang libclang-rt-14-dev
+)

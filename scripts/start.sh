@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the window and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/paquets.sh
+installer_paquets "${paquets_construction[@]}" libgtest-dev
+cmake --preset release >/dev/null
+cmake --build build/release --target tavelor -j"$(nproc)"
+exec build/release/tavelor "$@"

@@ -1,0 +1,219 @@
+// The window driven as a user drives it: its start-up texts, the buttons, the keyboard, the
+// layout, and the error box for a command that runs out of memory.
+#include "Unite_Tavelor.h"
+#include "application.h"
+#include "volet_texte.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTest>
+#include <QTimer>
+
+#include <new>
+
+namespace {
+
+const QString ligne_987 =
+    QStringLiteral(" il faut obtenir   987    avec  :       5   6   6   8   25   100");
+
+QString lignes(const QStringList& l) { return l.join(QLatin1Char('\n')) + QLatin1Char('\n'); }
+
+} // namespace
+
+class FenetreTest : public QObject {
+    Q_OBJECT
+
+private:
+    // Shown and active, so that focus and keys behave as on a desktop.
+    void montrer(TForm1& form) {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(installer_traduction_qt()); }
+
+    void startsWithEachPanesOneLine() {
+        TForm1 form;
+        QCOMPARE(form.tirage->toPlainText(), QStringLiteral("tirage\n"));
+        QCOMPARE(form.solution->toPlainText(), QStringLiteral("solution\n"));
+        QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("Memo1\n"));
+        QVERIFY(form.Edit5->text().isEmpty());
+        QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(form.Button2->text(), QStringLiteral("CHOIX  PERSONNEL"));
+        QCOMPARE(form.Edit4->text(), QStringLiteral(" <---  entrée du choix"));
+    }
+
+    void solutionAtStartUpAsksForADraw() {
+        TForm1 form;
+        QTest::mouseClick(form.Button3, Qt::LeftButton);
+        QCOMPARE(form.solution->toPlainText(), lignes({"solution", " il faut un tirage préalable !"}));
+    }
+
+    void enterAtStartUpRunsSolution() {
+        TForm1 form;
+        montrer(form);
+        QCOMPARE(QApplication::focusWidget(), form.Button3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form.solution->toPlainText(), lignes({"solution", " il faut un tirage préalable !"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(form.solution->toPlainText(),
+                 lignes({"solution", " il faut un tirage préalable !", " il faut un tirage préalable !"}));
+    }
+
+    void typedDrawThenSolution() {
+        TForm1 form;
+        QTest::keyClicks(form.Edit5, QStringLiteral("5 6 6 8 25 100 987"));
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        QTest::mouseClick(form.Button3, Qt::LeftButton);
+        QCOMPARE(form.tirage->toPlainText(), lignes({"tirage", ligne_987}));
+        QStringList attendu{"solution", " ", " ", " ", " ", " ", " ", "", "", "", "", ""};
+        attendu << "  5   +   6   =   11" << "  100   -   8   =   92" << "  11   x   92   =   1012"
+                << "  1012   -   25   =   987";
+        QCOMPARE(form.solution->toPlainText(), lignes(attendu));
+        QVERIFY(form.Memo1->toPlainText().contains(
+            QStringLiteral("exemple d'entrée :          5  6  6  8  25  100      987\n")));
+        QCOMPARE(form.Edit5->text(), QStringLiteral("5 6 6 8 25 100 987"));
+    }
+
+    void wrongEntryIsReportedInTirage() {
+        TForm1 form;
+        QTest::keyClicks(form.Edit5, QStringLiteral("5 6 6 8 25 100 99"));
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        QCOMPARE(form.tirage->toPlainText(), lignes({"tirage", "VALEURS ENTREES INCORRECTES"}));
+        QCOMPARE(form.solution->toPlainText(), QStringLiteral("solution\n"));
+    }
+
+    void hasardAppendsADrawLine() {
+        TForm1 form;
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        const QStringList l = form.tirage->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(l.size(), 3);
+        QCOMPARE(l[0], QStringLiteral("tirage"));
+        QVERIFY(l[1].startsWith(QStringLiteral(" il faut obtenir   ")));
+        QCOMPARE(l[2], QString());
+        QVERIFY(form.etat().tirage_pret);
+    }
+
+    void enterInAFieldRunsNoCommand() {
+        TForm1 form;
+        montrer(form);
+        form.Edit5->setFocus();
+        QTest::keyClicks(form.Edit5, QStringLiteral("5 6 6 8 25 100 987"));
+        QTest::keyClick(form.Edit5, Qt::Key_Return);
+        QCOMPARE(form.tirage->toPlainText(), QStringLiteral("tirage\n"));
+        QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("Memo1\n"));
+    }
+
+    void tabVisitsEveryControlInOrder() {
+        TForm1 form;
+        montrer(form);
+        const QList<QWidget*> ordre{form.Button3, form.Edit1, form.Button1,  form.Button2,
+                                    form.tirage,  form.solution, form.Edit3, form.Edit5,
+                                    form.Memo1,   form.Edit2, form.Edit4,   form.Button3};
+        for (int k = 0; k + 1 < ordre.size(); ++k) {
+            QCOMPARE(QApplication::focusWidget(), ordre[k]);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), ordre.last());
+        // Entering a field with the keyboard selects its whole text.
+        QTest::keyClick(form.Button3, Qt::Key_Tab);
+        QCOMPARE(form.Edit1->selectedText(), form.Edit1->text());
+    }
+
+    void layoutAndFonts() {
+        TForm1 form;
+        QCOMPARE(form.size(), QSize(787, 585));
+        QCOMPARE(form.Edit1->geometry(), QRect(120, 32, 345, 24));
+        QCOMPARE(form.tirage->geometry(), QRect(64, 336, 657, 73));
+        QCOMPARE(form.Button3->geometry(), QRect(572, 64, 115, 25));
+        QCOMPARE(form.Edit4->geometry(), QRect(552, 278, 169, 24));
+        QCOMPARE(form.tirage->font().pixelSize(), 24);
+        QCOMPARE(form.solution->font().pixelSize(), 19);
+        QCOMPARE(form.Edit5->font().pixelSize(), 16);
+        QCOMPARE(form.Memo1->font().pixelSize(), 13);
+        QCOMPARE(form.tirage->palette().color(QPalette::Text), QColor(0, 0, 128));
+        QCOMPARE(form.Edit1->palette().color(QPalette::Text), QColor(0, 128, 0));
+        QCOMPARE(form.Edit3->palette().color(QPalette::Text), QColor(255, 0, 0));
+        QCOMPARE(form.Button1->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+        QCOMPARE(form.Edit5->maxLength(), std::numeric_limits<int>::max());
+    }
+
+    void everyCaptionAndHintShowsWhole() {
+        TForm1 form;
+        for (QLineEdit* edit : {form.Edit1, form.Edit2, form.Edit3, form.Edit4}) {
+            QStyleOptionFrame option;
+            option.initFrom(edit);
+            option.rect = edit->rect();
+            option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+            // The style's text area, less the field's own margin of 2 pixels a side.
+            const int place =
+                edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() - 4;
+            QVERIFY2(QFontMetrics(edit->font()).horizontalAdvance(edit->text()) <= place,
+                     qPrintable(edit->text()));
+        }
+        for (QPushButton* b : {form.Button1, form.Button2, form.Button3}) {
+            QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 8 <= b->width(),
+                     qPrintable(b->text()));
+        }
+        QCOMPARE(QFontInfo(form.Edit1->font()).pixelSize(), 13);
+    }
+
+    void appendKeepsWhatTheUserTyped() {
+        TForm1 form;
+        form.tirage->moveCursor(QTextCursor::End);
+        form.tirage->insertPlainText(QStringLiteral("abc"));
+        VoletTexte volet(form.tirage);
+        volet.ajouter_ligne("X");
+        volet.ajouter_ligne("");
+        volet.ajouter_ligne("Y");
+        QCOMPARE(form.tirage->toPlainText(), lignes({"tirage", "abc", "X", "", "Y"}));
+        QCOMPARE(form.tirage->textCursor().position(), form.tirage->toPlainText().size());
+    }
+
+    void outOfMemoryShowsABoxAndTheWindowGoesOn() {
+        TForm1 form;
+        QString titre, message;
+        QTimer::singleShot(0, [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(boite != nullptr);
+            titre = boite->windowTitle();
+            message = boite->text();
+            boite->accept();
+        });
+        executer_commande(&form, [&] {
+            VoletTexte(form.solution).ajouter_ligne("avant");
+            throw std::bad_alloc();
+        });
+        QCOMPARE(titre, titre_application(QCoreApplication::applicationFilePath()));
+        QVERIFY(message.contains(QStringLiteral("Mémoire")));
+        QCOMPARE(form.solution->toPlainText(), lignes({"solution", "avant"}));
+        QTest::mouseClick(form.Button3, Qt::LeftButton);
+        QVERIFY(form.solution->toPlainText().endsWith(QStringLiteral(" il faut un tirage préalable !\n")));
+    }
+
+    void applicationTitle_data() {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<QString>("titre");
+        QTest::newRow("plain") << "/usr/bin/tavelor" << "tavelor";
+        QTest::newRow("cut at the first stop") << "/opt/x.y/Projet_Tavelor.exe.old" << "Projet_tavelor";
+        QTest::newRow("upper case") << "C:/Jeux/TAVELOR.EXE" << "Tavelor";
+        QTest::newRow("relative") << "tavelor_test" << "tavelor_test";
+    }
+    void applicationTitle() {
+        QFETCH(QString, chemin);
+        QFETCH(QString, titre);
+        QCOMPARE(titre_application(chemin), titre);
+    }
+
+    void qtTextsAreInFrench() {
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"), QStringLiteral("Tout sélectionner"));
+    }
+};
+
+QTEST_MAIN(FenetreTest)
+#include "fenetre_test.moc"

@@ -1,0 +1,43 @@
+// The window: its eleven controls, and the three buttons bound to the game's commands.
+#pragma once
+
+#include "etat_tirage.h"
+#include "volet_texte.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The controls, in the order the form declares them.
+    QLineEdit* Edit1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPlainTextEdit* tirage;
+    QPlainTextEdit* solution;
+    QPushButton* Button3;
+    QLineEdit* Edit3;
+    QLineEdit* Edit5;
+    QPlainTextEdit* Memo1;
+    QLineEdit* Edit2;
+    QLineEdit* Edit4;
+
+    void Button1Click(); // HASARD
+    void Button3Click(); // SOLUTION
+    void Button2Click(); // CHOIX  PERSONNEL
+
+    const tavelor::EtatTirage& etat() const { return etat_; }
+
+private:
+    // The program's one draw, for as long as the window lives.
+    tavelor::EtatTirage etat_;
+    VoletTexte volet_tirage_;
+    VoletTexte volet_solution_;
+    VoletTexte volet_memo1_;
+};

@@ -1,0 +1,34 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTranslator>
+
+#include <new>
+
+QString titre_application(const QString& chemin_executable) {
+    const QString nom = QFileInfo(chemin_executable).fileName().section(QLatin1Char('.'), 0, 0);
+    return nom.left(1) + nom.mid(1).toLower();
+}
+
+bool installer_traduction_qt() {
+    auto* traduction = new QTranslator(qApp);
+    if (!traduction->load(QStringLiteral("qtbase_fr"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete traduction;
+        return false;
+    }
+    return QCoreApplication::installTranslator(traduction);
+}
+
+void executer_commande(QWidget* fenetre, const std::function<void()>& commande) {
+    try {
+        commande();
+    } catch (const std::bad_alloc&) {
+        QMessageBox::critical(fenetre, titre_application(QCoreApplication::applicationFilePath()),
+                              QStringLiteral("Mémoire insuffisante : la commande n'a pas pu "
+                                             "aller à son terme."));
+    }
+}

@@ -1,0 +1,19 @@
+// What the program asks of the application around its window: its title, Qt's own texts in
+// French, and the error box for a command that runs out of memory.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+// The executable's file name without its directory, cut at its first full stop, every
+// character after the first in lower case: "/usr/bin/tavelor" gives "tavelor".
+QString titre_application(const QString& chemin_executable);
+
+// Loads Qt's French translation when it is installed; true when it was.
+bool installer_traduction_qt();
+
+// Runs a command; one that runs out of memory is reported in a modal error box and the window
+// goes on, with what the command had appended left in the panes.
+void executer_commande(QWidget* fenetre, const std::function<void()>& commande);

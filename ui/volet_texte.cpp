@@ -1,0 +1,19 @@
+#include "volet_texte.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+void VoletTexte::ajouter_ligne(std::string_view ligne) {
+    QString texte = QString::fromUtf8(ligne.data(), static_cast<qsizetype>(ligne.size()));
+    texte += QLatin1Char('\n');
+    // Text the user typed after the last line break stays on its own line.
+    if (!boite_->document()->lastBlock().text().isEmpty()) {
+        texte.prepend(QLatin1Char('\n'));
+    }
+    QTextCursor curseur = boite_->textCursor();
+    curseur.movePosition(QTextCursor::End);
+    curseur.insertText(texte);
+    boite_->setTextCursor(curseur);
+    boite_->ensureCursorVisible();
+}
