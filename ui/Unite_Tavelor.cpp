@@ -63,15 +63,15 @@ QPushButton* bouton(QWidget* parent, const QString& legende) {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
-      Edit1(champ(this, QStringLiteral("   cliquez sur le bouton HASARD pour un tirage aléatoire"))),
+      Edit1(
+          champ(this, QStringLiteral("   cliquez sur le bouton HASARD pour un tirage aléatoire"))),
       Button1(bouton(this, QStringLiteral("HASARD"))),
       Button2(bouton(this, QStringLiteral("CHOIX  PERSONNEL"))),
       tirage(volet(this, QStringLiteral("tirage"))),
       solution(volet(this, QStringLiteral("solution"))),
       Button3(bouton(this, QStringLiteral("SOLUTION"))),
       Edit3(champ(this, QStringLiteral(" cliquez sur le bouton  SOLUTION  pour avoir la réponse"))),
-      Edit5(champ(this, QString())),
-      Memo1(volet(this, QStringLiteral("Memo1"))),
+      Edit5(champ(this, QString())), Memo1(volet(this, QStringLiteral("Memo1"))),
       Edit2(champ(this, QStringLiteral("  cliquez sur le bouton  CHOIX  PERSONNEL  pour entrer "
                                        "votre propre tirage "))),
       Edit4(champ(this, QStringLiteral(" <---  entrée du choix"))), volet_tirage_(tirage),
@@ -124,13 +124,15 @@ TForm1::TForm1(QWidget* parent)
 void TForm1::Button1Click() {
     // Seeded from the time of day, to the millisecond, at every click.
     const auto graine = static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
-    executer_commande(this, [&] { tavelor::commande_hasard(etat_, volet_tirage_, volet_solution_, graine); });
+    executer_commande(
+        this, [&] { tavelor::commande_hasard(etat_, volet_tirage_, volet_solution_, graine); });
 }
 
 void TForm1::Button2Click() {
     const QByteArray entree = Edit5->text().toUtf8();
     executer_commande(this, [&] {
-        tavelor::commande_choix_personnel(etat_, std::string_view(entree.constData(), entree.size()),
+        tavelor::commande_choix_personnel(etat_,
+                                          std::string_view(entree.constData(), entree.size()),
                                           volet_tirage_, volet_solution_, volet_memo1_);
     });
 }

@@ -12,7 +12,7 @@
 class TForm1 : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm1(QWidget* parent = nullptr);
 
     // The controls, in the order the form declares them.
@@ -34,7 +34,7 @@ public:
 
     const tavelor::EtatTirage& etat() const { return etat_; }
 
-private:
+  private:
     // The program's one draw, for as long as the window lives.
     tavelor::EtatTirage etat_;
     VoletTexte volet_tirage_;

@@ -8,10 +8,10 @@
 // Appends each line below everything the box holds, followed by a line break, the way the
 // panes have always taken their lines, and keeps the new line in view.
 class VoletTexte : public tavelor::Volet {
-public:
+  public:
     explicit VoletTexte(QPlainTextEdit* boite) : boite_(boite) {}
     void ajouter_ligne(std::string_view ligne) override;
 
-private:
+  private:
     QPlainTextEdit* boite_;
 };

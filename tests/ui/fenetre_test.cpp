@@ -18,14 +18,16 @@ namespace {
 const QString ligne_987 =
     QStringLiteral(" il faut obtenir   987    avec  :       5   6   6   8   25   100");
 
-QString lignes(const QStringList& l) { return l.join(QLatin1Char('\n')) + QLatin1Char('\n'); }
+QString lignes(const QStringList& l) {
+    return l.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
 
 } // namespace
 
 class FenetreTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     // Shown and active, so that focus and keys behave as on a desktop.
     void montrer(TForm1& form) {
         form.show();
@@ -34,7 +36,7 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(&form));
     }
 
-private slots:
+  private slots:
     void initTestCase() { QVERIFY(installer_traduction_qt()); }
 
     void startsWithEachPanesOneLine() {
@@ -51,7 +53,8 @@ private slots:
     void solutionAtStartUpAsksForADraw() {
         TForm1 form;
         QTest::mouseClick(form.Button3, Qt::LeftButton);
-        QCOMPARE(form.solution->toPlainText(), lignes({"solution", " il faut un tirage préalable !"}));
+        QCOMPARE(form.solution->toPlainText(),
+                 lignes({"solution", " il faut un tirage préalable !"}));
     }
 
     void enterAtStartUpRunsSolution() {
@@ -59,10 +62,11 @@ private slots:
         montrer(form);
         QCOMPARE(QApplication::focusWidget(), form.Button3);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(form.solution->toPlainText(), lignes({"solution", " il faut un tirage préalable !"}));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(form.solution->toPlainText(),
-                 lignes({"solution", " il faut un tirage préalable !", " il faut un tirage préalable !"}));
+                 lignes({"solution", " il faut un tirage préalable !"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(form.solution->toPlainText(), lignes({"solution", " il faut un tirage préalable !",
+                                                       " il faut un tirage préalable !"}));
     }
 
     void typedDrawThenSolution() {
@@ -72,7 +76,9 @@ private slots:
         QTest::mouseClick(form.Button3, Qt::LeftButton);
         QCOMPARE(form.tirage->toPlainText(), lignes({"tirage", ligne_987}));
         QStringList attendu{"solution", " ", " ", " ", " ", " ", " ", "", "", "", "", ""};
-        attendu << "  5   +   6   =   11" << "  100   -   8   =   92" << "  11   x   92   =   1012"
+        attendu << "  5   +   6   =   11"
+                << "  100   -   8   =   92"
+                << "  11   x   92   =   1012"
                 << "  1012   -   25   =   987";
         QCOMPARE(form.solution->toPlainText(), lignes(attendu));
         QVERIFY(form.Memo1->toPlainText().contains(
@@ -112,9 +118,9 @@ private slots:
     void tabVisitsEveryControlInOrder() {
         TForm1 form;
         montrer(form);
-        const QList<QWidget*> ordre{form.Button3, form.Edit1, form.Button1,  form.Button2,
-                                    form.tirage,  form.solution, form.Edit3, form.Edit5,
-                                    form.Memo1,   form.Edit2, form.Edit4,   form.Button3};
+        const QList<QWidget*> ordre{form.Button3, form.Edit1,    form.Button1, form.Button2,
+                                    form.tirage,  form.solution, form.Edit3,   form.Edit5,
+                                    form.Memo1,   form.Edit2,    form.Edit4,   form.Button3};
         for (int k = 0; k + 1 < ordre.size(); ++k) {
             QCOMPARE(QApplication::focusWidget(), ordre[k]);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -149,10 +155,12 @@ private slots:
             QStyleOptionFrame option;
             option.initFrom(edit);
             option.rect = edit->rect();
-            option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+            option.lineWidth =
+                edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
             // The style's text area, less the field's own margin of 2 pixels a side.
             const int place =
-                edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() - 4;
+                edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() -
+                4;
             QVERIFY2(QFontMetrics(edit->font()).horizontalAdvance(edit->text()) <= place,
                      qPrintable(edit->text()));
         }
@@ -193,16 +201,21 @@ private slots:
         QVERIFY(message.contains(QStringLiteral("Mémoire")));
         QCOMPARE(form.solution->toPlainText(), lignes({"solution", "avant"}));
         QTest::mouseClick(form.Button3, Qt::LeftButton);
-        QVERIFY(form.solution->toPlainText().endsWith(QStringLiteral(" il faut un tirage préalable !\n")));
+        QVERIFY(form.solution->toPlainText().endsWith(
+            QStringLiteral(" il faut un tirage préalable !\n")));
     }
 
     void applicationTitle_data() {
         QTest::addColumn<QString>("chemin");
         QTest::addColumn<QString>("titre");
-        QTest::newRow("plain") << "/usr/bin/tavelor" << "tavelor";
-        QTest::newRow("cut at the first stop") << "/opt/x.y/Projet_Tavelor.exe.old" << "Projet_tavelor";
-        QTest::newRow("upper case") << "C:/Jeux/TAVELOR.EXE" << "Tavelor";
-        QTest::newRow("relative") << "tavelor_test" << "tavelor_test";
+        QTest::newRow("plain") << "/usr/bin/tavelor"
+                               << "tavelor";
+        QTest::newRow("cut at the first stop") << "/opt/x.y/Projet_Tavelor.exe.old"
+                                               << "Projet_tavelor";
+        QTest::newRow("upper case") << "C:/Jeux/TAVELOR.EXE"
+                                    << "Tavelor";
+        QTest::newRow("relative") << "tavelor_test"
+                                  << "tavelor_test";
     }
     void applicationTitle() {
         QFETCH(QString, chemin);
@@ -211,7 +224,8 @@ private slots:
     }
 
     void qtTextsAreInFrench() {
-        QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"), QStringLiteral("Tout sélectionner"));
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"),
+                 QStringLiteral("Tout sélectionner"));
     }
 };
 
