@@ -19,7 +19,9 @@ const std::vector<EtatTirage>& tirages_pool() {
     static const std::vector<EtatTirage> tirages = [] {
         std::vector<EtatTirage> v(nombre_tirages);
         for (std::uint32_t graine = 0; graine < nombre_tirages; ++graine) {
-            tirer_au_hasard(v[graine], graine + 1);
+            const Tirage t = tirer_au_hasard(graine + 1);
+            v[graine].plaques = t.plaques;
+            v[graine].nombre_a_trouver = t.cible;
         }
         return v;
     }();

@@ -2,6 +2,7 @@
 
 #include "tirage.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -117,12 +118,11 @@ Entree commande_choix_personnel(EtatTirage& etat, std::string_view entree, Volet
         tirage.ajouter_ligne(ligne_valeurs_incorrectes);
         return Entree::valeurs_incorrectes;
     }
-    for (int k = 0; k < nombre_plaques; ++k) {
-        etat.plaques[k] = valeurs[k];
-    }
-    etat.nombre_a_trouver = static_cast<std::uint16_t>(valeurs[nombre_plaques]);
-    trier_plaques(etat.plaques);
-    afficher_tirage(etat, tirage, solution);
+    Plaques plaques{};
+    std::copy(valeurs.begin(), valeurs.begin() + nombre_plaques, plaques.begin());
+    trier_plaques(plaques);
+    afficher_tirage(etat, plaques, static_cast<std::uint16_t>(valeurs[nombre_plaques]), tirage,
+                    solution);
     return Entree::acceptee;
 }
 

@@ -29,25 +29,27 @@ int entier_sous(std::mt19937& generateur, int borne) {
 
 } // namespace
 
-void tirer_au_hasard(EtatTirage& etat, std::uint32_t graine) {
+Tirage tirer_au_hasard(std::uint32_t graine) {
+    Tirage t;
     std::mt19937 generateur(graine);
     auto reserve = remplir_reserve();
     for (int b = 0; b < nombre_plaques; ++b) {
         // The live part of the pool is slots 0..last-1; the plate drawn moves to slot last-1.
         const int last = taille_reserve - b;
         const int idx = entier_sous(generateur, last);
-        etat.plaques[b] = reserve[idx];
+        t.plaques[b] = reserve[idx];
         reserve[idx] = reserve[last - 1];
-        reserve[last - 1] = etat.plaques[b];
+        reserve[last - 1] = t.plaques[b];
     }
-    trier_plaques(etat.plaques);
-    etat.nombre_a_trouver =
+    trier_plaques(t.plaques);
+    t.cible =
         static_cast<std::uint16_t>(cible_min + entier_sous(generateur, cible_max - cible_min + 1));
+    return t;
 }
 
 void commande_hasard(EtatTirage& etat, Volet& tirage, Volet& solution, std::uint32_t graine) {
-    tirer_au_hasard(etat, graine);
-    afficher_tirage(etat, tirage, solution);
+    const Tirage t = tirer_au_hasard(graine);
+    afficher_tirage(etat, t.plaques, t.cible, tirage, solution);
 }
 
 } // namespace tavelor

@@ -12,7 +12,12 @@ namespace tavelor {
 // The window seeds from the clock at every click; tests and benchmarks fix the seed.
 void commande_hasard(EtatTirage& etat, Volet& tirage, Volet& solution, std::uint32_t graine);
 
-// The draw alone, as commande_hasard makes it: sorted plates and target, nothing announced.
-void tirer_au_hasard(EtatTirage& etat, std::uint32_t graine);
+struct Tirage {
+    std::array<std::int32_t, nombre_plaques> plaques{};
+    std::uint16_t cible = 0;
+};
+
+// The draw alone, as commande_hasard makes it: sorted plates and target.
+Tirage tirer_au_hasard(std::uint32_t graine);
 
 } // namespace tavelor

@@ -14,21 +14,23 @@ void trier_plaques(std::array<std::int32_t, nombre_plaques>& plaques) {
     }
 }
 
-std::string ligne_tirage(const EtatTirage& etat) {
-    std::string ligne =
-        " il faut obtenir   " + std::to_string(etat.nombre_a_trouver) + "    avec  :    ";
-    for (std::int32_t plaque : etat.plaques) {
+std::string ligne_tirage(const Plaques& plaques, std::uint16_t cible) {
+    std::string ligne = " il faut obtenir   " + std::to_string(cible) + "    avec  :    ";
+    for (std::int32_t plaque : plaques) {
         ligne += "   " + std::to_string(plaque);
     }
     return ligne;
 }
 
-void afficher_tirage(EtatTirage& etat, Volet& tirage, Volet& solution) {
-    tirage.ajouter_ligne(ligne_tirage(etat));
+void afficher_tirage(EtatTirage& etat, const Plaques& plaques, std::uint16_t cible, Volet& tirage,
+                     Volet& solution) {
+    tirage.ajouter_ligne(ligne_tirage(plaques, cible));
+    etat.plaques = plaques;
+    etat.nombre_a_trouver = cible;
+    etat.tirage_pret = true;
     for (int k = 0; k < nombre_plaques; ++k) {
         solution.ajouter_ligne(" ");
     }
-    etat.tirage_pret = true;
 }
 
 } // namespace tavelor

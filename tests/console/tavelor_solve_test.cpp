@@ -30,7 +30,11 @@ std::string lire(const fs::path& chemin) {
 
 // Arguments are quoted for the shell; the input goes through a file, byte for byte.
 Execution lancer(const std::vector<std::string>& arguments, const std::string& entree = "") {
-    const fs::path dossier = fs::path(::testing::TempDir()) / "tavelor_solve_test";
+    // One folder a test: CTest runs them side by side.
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string nom = std::string(test->test_suite_name()) + "." + test->name();
+    std::replace(nom.begin(), nom.end(), '/', '_');
+    const fs::path dossier = fs::path(::testing::TempDir()) / ("tavelor_solve_" + nom);
     fs::create_directories(dossier);
     std::ofstream(dossier / "entree", std::ios::binary) << entree;
     std::string commande = "'" TAVELOR_SOLVE "'";
@@ -70,6 +74,8 @@ struct Cas {
     std::string sortie;
     int statut;
 };
+
+void PrintTo(const Cas& cas, std::ostream* os) { *os << cas.nom; }
 
 class TavelorSolve : public ::testing::TestWithParam<Cas> {};
 

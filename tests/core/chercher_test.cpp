@@ -131,8 +131,8 @@ void expect_same_as_plain_search(const Plaques& plaques, std::uint16_t cible) {
 
 TEST(Chercher, FindsThePlainSearchsPathOnPoolDraws) {
     for (std::uint32_t graine = 1; graine <= 250; ++graine) {
-        EtatTirage etat;
-        tirer_au_hasard(etat, graine);
+        const Tirage t = tirer_au_hasard(graine);
+        EtatTirage etat = etat_pret(t.plaques, t.cible);
         SCOPED_TRACE(graine);
         expect_same_as_plain_search(etat.plaques, etat.nombre_a_trouver);
     }
@@ -205,8 +205,8 @@ TEST(Chercher, SixLargePlatesGiveOnlyTrueSteps) {
 
 TEST(Chercher, PathsOnPoolDrawsAreValid) {
     for (std::uint32_t graine = 1; graine <= 300; ++graine) {
-        EtatTirage etat;
-        tirer_au_hasard(etat, graine);
+        const Tirage t = tirer_au_hasard(graine);
+        EtatTirage etat = etat_pret(t.plaques, t.cible);
         chercher(etat, nombres(etat.plaques), nombre_plaques);
         SCOPED_TRACE(graine);
         if (etat.trouve && etat.niveau_trouve < nombre_plaques) {

@@ -27,8 +27,7 @@ TEST(TirerAuHasard, DrawsSixPlatesOfThePoolSortedAndATargetInRange) {
     std::map<int, int> vues;
     int cible_basse = cible_max, cible_haute = cible_min;
     for (std::uint32_t graine = 0; graine < 20000; ++graine) {
-        EtatTirage etat;
-        tirer_au_hasard(etat, graine);
+        const Tirage etat = tirer_au_hasard(graine);
         SCOPED_TRACE(graine);
         ASSERT_TRUE(std::is_sorted(etat.plaques.begin(), etat.plaques.end()));
         std::map<int, int> compte;
@@ -40,10 +39,10 @@ TEST(TirerAuHasard, DrawsSixPlatesOfThePoolSortedAndATargetInRange) {
             ASSERT_TRUE(pool.count(plaque)) << plaque << " is not in the pool";
             ASSERT_LE(fois, pool.at(plaque)) << plaque;
         }
-        ASSERT_GE(etat.nombre_a_trouver, cible_min);
-        ASSERT_LE(etat.nombre_a_trouver, cible_max);
-        cible_basse = std::min<int>(cible_basse, etat.nombre_a_trouver);
-        cible_haute = std::max<int>(cible_haute, etat.nombre_a_trouver);
+        ASSERT_GE(etat.cible, cible_min);
+        ASSERT_LE(etat.cible, cible_max);
+        cible_basse = std::min<int>(cible_basse, etat.cible);
+        cible_haute = std::max<int>(cible_haute, etat.cible);
     }
     // Both ends of each range are reached: no slot and no target is out of reach.
     EXPECT_EQ(cible_basse, cible_min);
@@ -68,11 +67,9 @@ TEST(CommandeHasard, EachClickAnnouncesItsDrawAndReplacesTheLast) {
 }
 
 TEST(CommandeHasard, SameSeedSameDraw) {
-    EtatTirage a, b;
-    tirer_au_hasard(a, 4242);
-    tirer_au_hasard(b, 4242);
+    const Tirage a = tirer_au_hasard(4242), b = tirer_au_hasard(4242);
     EXPECT_EQ(a.plaques, b.plaques);
-    EXPECT_EQ(a.nombre_a_trouver, b.nombre_a_trouver);
+    EXPECT_EQ(a.cible, b.cible);
 }
 
 } // namespace

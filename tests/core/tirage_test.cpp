@@ -36,13 +36,11 @@ TEST(AfficherTirage, AppendsBelowWhatThePanesHold) {
     EtatTirage etat;
     VoletMemoire tirage, solution;
     solution.ajouter_ligne("solution");
-    etat.plaques = {1, 2, 3, 4, 5, 6};
-    etat.nombre_a_trouver = 123;
-    afficher_tirage(etat, tirage, solution);
+    afficher_tirage(etat, {1, 2, 3, 4, 5, 6}, 123, tirage, solution);
     EXPECT_TRUE(etat.tirage_pret);
-    etat.plaques = {10, 20, 30, 40, 50, 60};
-    etat.nombre_a_trouver = 456;
-    afficher_tirage(etat, tirage, solution);
+    afficher_tirage(etat, {10, 20, 30, 40, 50, 60}, 456, tirage, solution);
+    EXPECT_EQ(etat.plaques, (Plaques{10, 20, 30, 40, 50, 60}));
+    EXPECT_EQ(etat.nombre_a_trouver, 456);
 
     EXPECT_EQ(tirage.lignes,
               (std::vector<std::string>{
@@ -64,6 +62,60 @@ TEST(EtatTirage, StartsZeroed) {
     EXPECT_EQ(etat.niveau_trouve, 0);
     for (const auto& e : etat.etapes) {
         EXPECT_TRUE(e.empty());
+    }
+}
+
+} // namespace
+} // namespace tavelor
+
+namespace tavelor {
+namespace {
+
+// A pane whose memory runs out at its n-th line.
+class VoletEpuise : public Volet {
+  public:
+    explicit VoletEpuise(int n) : reste_(n) {}
+    void ajouter_ligne(std::string_view ligne) override {
+        if (--reste_ == 0) {
+            throw std::bad_alloc();
+        }
+        lignes.emplace_back(ligne);
+    }
+    std::vector<std::string> lignes;
+
+  private:
+    int reste_;
+};
+
+TEST(AfficherTirage, AFailureLeavesTheDrawTheLastLineShows) {
+    const Plaques ancien{5, 6, 6, 8, 25, 100}, nouveau{1, 2, 3, 4, 5, 6};
+    // Out of memory on the draw line: the old draw stands.
+    {
+        EtatTirage etat = test::etat_pret(ancien, 987);
+        VoletEpuise tirage(1);
+        VoletMemoire solution;
+        EXPECT_THROW(afficher_tirage(etat, nouveau, 123, tirage, solution), std::bad_alloc);
+        EXPECT_EQ(etat.plaques, ancien);
+        EXPECT_EQ(etat.nombre_a_trouver, 987);
+        EXPECT_TRUE(solution.lignes.empty());
+    }
+    {
+        EtatTirage etat;
+        VoletEpuise tirage(1);
+        VoletMemoire solution;
+        EXPECT_THROW(afficher_tirage(etat, nouveau, 123, tirage, solution), std::bad_alloc);
+        EXPECT_FALSE(etat.tirage_pret);
+    }
+    // Out of memory on a blank line: the new draw's line is shown, so the new draw stands.
+    for (int n = 1; n <= nombre_plaques; ++n) {
+        EtatTirage etat;
+        VoletMemoire tirage;
+        VoletEpuise solution(n);
+        EXPECT_THROW(afficher_tirage(etat, nouveau, 123, tirage, solution), std::bad_alloc);
+        EXPECT_EQ(etat.plaques, nouveau);
+        EXPECT_EQ(etat.nombre_a_trouver, 123);
+        EXPECT_TRUE(etat.tirage_pret);
+        EXPECT_EQ(solution.lignes.size(), static_cast<std::size_t>(n - 1));
     }
 }
 
