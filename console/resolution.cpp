@@ -37,16 +37,25 @@ Entree resoudre_entree(std::string_view entree, std::ostream& sortie) {
 
 Bilan resoudre_lignes(std::istream& entrees, std::ostream& sortie) {
     Bilan bilan;
+    // A stream turns whatever a read throws into its bad state: asking it to throw instead lets
+    // running out of memory inside a long line escape as itself, and leaves read errors here.
+    const std::ios::iostate masque = entrees.exceptions();
+    entrees.exceptions(std::ios::badbit);
     std::string ligne;
-    while (std::getline(entrees, ligne)) {
-        if (!ligne.empty() && ligne.back() == '\r') {
-            ligne.pop_back();
+    try {
+        while (std::getline(entrees, ligne)) {
+            if (!ligne.empty() && ligne.back() == '\r') {
+                ligne.pop_back();
+            }
+            const Entree resultat = resoudre_entree(ligne, sortie);
+            bilan.une_rejetee = bilan.une_rejetee || resultat == Entree::format_incorrect ||
+                                resultat == Entree::valeurs_incorrectes;
         }
-        const Entree resultat = resoudre_entree(ligne, sortie);
-        bilan.une_rejetee = bilan.une_rejetee || resultat == Entree::format_incorrect ||
-                            resultat == Entree::valeurs_incorrectes;
+    } catch (const std::ios_base::failure&) {
+        bilan.lecture_impossible = true;
     }
-    bilan.lecture_impossible = entrees.bad();
+    entrees.clear(entrees.rdstate() & ~std::ios::badbit);
+    entrees.exceptions(masque);
     return bilan;
 }
 

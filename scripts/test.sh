@@ -18,3 +18,6 @@ cmake --preset asan >/dev/null
 cmake --build build/asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build/asan -j"$jobs" --output-on-failure
+
+echo "== Fuzzing court"
+bash scripts/fuzz.sh "${TAVELOR_FUZZ_SECONDES:-25}"

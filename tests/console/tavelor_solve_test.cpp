@@ -75,7 +75,9 @@ struct Cas {
     int statut;
 };
 
-void PrintTo(const Cas& cas, std::ostream* os) { *os << cas.nom; }
+void PrintTo(const Cas& cas, std::ostream* os) {
+    *os << cas.nom;
+}
 
 class TavelorSolve : public ::testing::TestWithParam<Cas> {};
 
@@ -154,6 +156,34 @@ TEST(TavelorSolveInput, LongLinesAndManyEntries) {
     }
     EXPECT_EQ(e.sortie, attendu);
     EXPECT_EQ(e.statut, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Under AddressSanitizer the address space cannot be limited: its shadow memory needs it all.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool espace_limitable = false;
+#else
+constexpr bool espace_limitable = true;
+#endif
+
+TEST(TavelorSolveFaults, OutOfMemoryIsReportedWithStatusTwo) {
+    if (!espace_limitable) {
+        GTEST_SKIP() << "address space limits do not mix with AddressSanitizer";
+    }
+    // A first entry solved, then one line of 400 MB in 200 MB of address space.
+    const std::string commande =
+        "(printf '5 6 6 8 25 100 987\\n'; head -c 400000000 /dev/zero | tr '\\0' 7) | "
+        "(ulimit -v 200000; exec '" TAVELOR_SOLVE "') >'" +
+        ::testing::TempDir() + "/oom_sortie' 2>'" + ::testing::TempDir() + "/oom_erreurs'";
+    const int brut = std::system(commande.c_str());
+    ASSERT_TRUE(WIFEXITED(brut));
+    EXPECT_EQ(WEXITSTATUS(brut), 2);
+    EXPECT_EQ(lire(::testing::TempDir() + "/oom_sortie"), bloc_987);
+    EXPECT_EQ(lire(::testing::TempDir() + "/oom_erreurs"),
+              "tavelor-solve : mémoire insuffisante\n");
 }
 
 } // namespace

@@ -94,6 +94,32 @@ class FenetreTest : public QObject {
         QCOMPARE(form.solution->toPlainText(), QStringLiteral("solution\n"));
     }
 
+    void anyTextInTheEntryField_data() {
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<QString>("ligne");
+        const QString draw = QStringLiteral("5 6 6 8 25 100 987");
+        const QString format = QStringLiteral("FORMAT DES ENTREES INCORRECT");
+        const QString valeurs = QStringLiteral("VALEURS ENTREES INCORRECTES");
+        QTest::newRow("100000 blanks first")
+            << QString(100000, QLatin1Char(' ')) + draw << ligne_987;
+        QTest::newRow("NUL after the target") << draw + QChar(0) << ligne_987;
+        QTest::newRow("NUL between")
+            << QStringLiteral("5 6 6 8 25 100") + QChar(0) + "987" << format;
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + draw << valeurs;
+        QTest::newRow("accent after a digit") << QStringLiteral("5é 6 6 8 25 100 987") << ligne_987;
+        QTest::newRow("no-break space") << QStringLiteral("5\u00A06 6 8 25 100 987 1") << valeurs;
+        QTest::newRow("emoji") << QStringLiteral("\U0001F600 6 6 8 25 100 987") << valeurs;
+    }
+    void anyTextInTheEntryField() {
+        QFETCH(QString, entree);
+        QFETCH(QString, ligne);
+        TForm1 form;
+        form.Edit5->setText(entree);
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        QCOMPARE(form.tirage->toPlainText(), lignes({"tirage", ligne}));
+        QCOMPARE(form.Edit5->text(), entree);
+    }
+
     void hasardAppendsADrawLine() {
         TForm1 form;
         QTest::mouseClick(form.Button1, Qt::LeftButton);
