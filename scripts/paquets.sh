@@ -22,9 +22,9 @@ paquets_construction=(
 )
 
 # What the tests need besides: GoogleTest, Google Benchmark, the desktop file checkers, and
-# clang with its runtimes for the fuzz targets.
+# clang with its runtimes for the fuzz targets, and clang-format.
 paquets_tests=(
     libgtest-dev libbenchmark-dev
     desktop-file-utils appstream
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
 )

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short run of each fuzz target.
+# Builds and runs every test: the source format, the normal build, the same suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/paquets.sh
 installer_paquets "${paquets_construction[@]}" "${paquets_tests[@]}"
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
+
+echo "== Mise en forme (clang-format)"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 echo "== Tests"
 cmake --preset dev >/dev/null
