@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/paquets.sh
-installer_paquets "${paquets_construction[@]}" libgtest-dev xvfb xauth xdotool imagemagick
+installer_paquets "${paquets_construction[@]}" xvfb xauth xdotool imagemagick
 cmake --preset release >/dev/null
 cmake --build build/release --target tavelor -j"$(nproc)"
 

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/paquets.sh
-installer_paquets "${paquets_construction[@]}" libgtest-dev
+installer_paquets "${paquets_construction[@]}"
 cmake --preset release >/dev/null
 cmake --build build/release --target tavelor -j"$(nproc)"
 exec build/release/tavelor "$@"
