@@ -60,8 +60,9 @@ class EchecsConnus {
         std::uint64_t hachage = 0; // never 0 for a stored set
     };
 
-    // Direct-mapped slots keyed by a non-zero word; the slot count grows by 8 each time as many
-    // sets have been stored as there are slots, until it reaches 2^bits_max.
+    // Direct-mapped slots keyed by a non-zero word. The slot count grows eightfold, keeping the
+    // sets it holds, each time as many sets have been stored as there are slots, until it
+    // reaches 2^bits_max.
     template <typename Valeur, int bits_max> class Table {
       public:
         const Valeur* trouver(std::uint64_t cle) const {
@@ -75,15 +76,28 @@ class EchecsConnus {
 
         void ranger(std::uint64_t cle, const Valeur& valeur) {
             if (bits_ == 0 || (bits_ < bits_max && ranges_ >= (std::size_t{1} << bits_))) {
-                bits_ = bits_ == 0 ? 8 : std::min(bits_ + 3, bits_max);
-                slots_ = std::make_unique<Valeur[]>(std::size_t{1} << bits_);
-                ranges_ = 0;
+                grandir();
             }
             slots_[place(cle)] = valeur;
             ++ranges_;
         }
 
       private:
+        // The sets already known move to the larger table.
+        void grandir() {
+            const std::size_t ancien = bits_ == 0 ? 0 : std::size_t{1} << bits_;
+            std::unique_ptr<Valeur[]> anciens = std::move(slots_);
+            bits_ = bits_ == 0 ? 8 : std::min(bits_ + 3, bits_max);
+            slots_ = std::make_unique<Valeur[]>(std::size_t{1} << bits_);
+            ranges_ = 0;
+            for (std::size_t k = 0; k < ancien; ++k) {
+                if (const std::uint64_t cle = cle_de(anciens[k]); cle != 0) {
+                    slots_[place(cle)] = anciens[k];
+                    ++ranges_;
+                }
+            }
+        }
+
         static std::uint64_t cle_de(std::uint64_t v) { return v; }
         static std::uint64_t cle_de(const Grande& g) { return g.hachage; }
         std::size_t place(std::uint64_t cle) const {
@@ -141,16 +155,23 @@ class Recherche {
 
     // True when the target was met; then niveau() is the count in play at that moment and
     // etape(n) the step made at level n, for n above it.
-    bool explorer(const Nombres& a, int n) {
+    bool chercher(const Nombres& a, int n) {
         for (int k = 0; k < n; ++k) {
             if (a[k] == cible_) {
                 niveau_ = n;
                 return true;
             }
         }
-        if (n <= 1) {
-            return false;
-        }
+        return n >= 2 && explorer(a, n);
+    }
+
+    int niveau() const { return niveau_; }
+    const Etape& etape(int n) const { return chemin_[n]; }
+
+  private:
+    // The same below the first call, where none of the numbers in play is the target: those
+    // that a step leaves untouched were tested one level up, so only its result needs testing.
+    bool explorer(const Nombres& a, int n) {
         if (n == 2) {
             return dernier_niveau(a[0], a[1]);
         }
@@ -173,12 +194,11 @@ class Recherche {
                 }
                 const bool trouve = essayer_paire(a[i], a[j], [&](const Etape& etape) {
                     chemin_[n] = etape;
-                    b[n - 2] = etape.resultat;
-                    if (n == 3) {
-                        // b[0] was tested with the three; only the new result needs it.
-                        return etape.resultat == cible_ ? (niveau_ = 2, true)
-                                                        : dernier_niveau(b[0], b[1]);
+                    if (etape.resultat == cible_) {
+                        niveau_ = n - 1;
+                        return true;
                     }
+                    b[n - 2] = etape.resultat;
                     return explorer(b, n - 1);
                 });
                 if (trouve) {
@@ -192,10 +212,6 @@ class Recherche {
         return false;
     }
 
-    int niveau() const { return niveau_; }
-    const Etape& etape(int n) const { return chemin_[n]; }
-
-  private:
     // Whether three numbers, none the target, may make it; false only when they cannot. The
     // pair (x, y) makes r, which the third number z must then turn into the target with one
     // of its operations; each test is multiplied out so that no division is needed, in
@@ -291,7 +307,7 @@ std::string texte_etape(std::int64_t gauche, char signe, std::int64_t droite,
 void chercher(EtatTirage& etat, const Nombres& a, int n) {
     n = std::clamp(n, 0, nombre_plaques);
     Recherche recherche(etat.nombre_a_trouver);
-    if (!recherche.explorer(a, n)) {
+    if (!recherche.chercher(a, n)) {
         return;
     }
     etat.trouve = true;
