@@ -28,14 +28,9 @@ const std::vector<EtatTirage>& tirages_pool() {
     return tirages;
 }
 
-Nombres nombres(const EtatTirage& etat) {
-    return {etat.plaques[0], etat.plaques[1], etat.plaques[2],
-            etat.plaques[3], etat.plaques[4], etat.plaques[5]};
-}
-
 template <typename Recherche> void resoudre(const EtatTirage& tirage, Recherche&& recherche) {
     EtatTirage etat = tirage;
-    recherche(etat, nombres(etat), nombre_plaques);
+    recherche(etat, en_jeu(etat.plaques), nombre_plaques);
     benchmark::DoNotOptimize(etat.trouve);
 }
 

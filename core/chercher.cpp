@@ -1,10 +1,13 @@
 // The search tries, for each pair (i, j) in order, subtraction, addition, multiplication and
 // division, puts the result after the untouched numbers and descends; the first path that
-// meets the target wins. Three things make it fast without changing which path that is:
+// meets the target wins. These make it fast without changing which path that is:
 // - step texts are written only for the winning path, from the operands kept per level;
 // - a set of numbers that was searched to the end without success is remembered, since the
 //   same numbers in any order can never succeed later in the same search;
-// - the last level, two numbers in play, is tested in place rather than by one more call.
+// - three numbers in play first go through a test that can only rule them out, and two are
+//   tested in place rather than by one more call;
+// - below the first call only a step's result is compared with the target, the numbers it
+//   left untouched having been compared one level up.
 #include "chercher.h"
 
 #include <algorithm>

@@ -13,6 +13,10 @@ namespace tavelor {
 // 10^12, so a result never wraps and a step shown is always true arithmetic.
 using Nombres = std::array<std::int64_t, nombre_plaques>;
 
+inline Nombres en_jeu(const Plaques& p) {
+    return {p[0], p[1], p[2], p[3], p[4], p[5]};
+}
+
 // "100   -   8   =   92"; signe is one of '-', '+', 'x', '/'.
 std::string texte_etape(std::int64_t gauche, char signe, std::int64_t droite,
                         std::int64_t resultat);

@@ -19,8 +19,10 @@ inline constexpr int cible_max = 999;
 
 // Arrays are 0-based here: slot k holds what the game's rules call slot k + 1,
 // so plate 1 is plaques[0] and the step of level n (n numbers in play) is etapes[n - 1].
+using Plaques = std::array<std::int32_t, nombre_plaques>;
+
 struct EtatTirage {
-    std::array<std::int32_t, nombre_plaques> plaques{};
+    Plaques plaques{};
     std::uint16_t nombre_a_trouver = 0;
     bool tirage_pret = false;
     bool trouve = false;

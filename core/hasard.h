@@ -13,7 +13,7 @@ namespace tavelor {
 void commande_hasard(EtatTirage& etat, Volet& tirage, Volet& solution, std::uint32_t graine);
 
 struct Tirage {
-    std::array<std::int32_t, nombre_plaques> plaques{};
+    Plaques plaques{};
     std::uint16_t cible = 0;
 };
 

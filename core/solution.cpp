@@ -30,9 +30,7 @@ void commande_solution(EtatTirage& etat, Volet& solution) {
     }
     etat.etapes = {};
     etat.trouve = false;
-    const Nombres a{etat.plaques[0], etat.plaques[1], etat.plaques[2],
-                    etat.plaques[3], etat.plaques[4], etat.plaques[5]};
-    chercher(etat, a, nombre_plaques);
+    chercher(etat, en_jeu(etat.plaques), nombre_plaques);
     ecrire_resultat(etat, solution);
 }
 

@@ -4,7 +4,7 @@
 
 namespace tavelor {
 
-void trier_plaques(std::array<std::int32_t, nombre_plaques>& plaques) {
+void trier_plaques(Plaques& plaques) {
     for (int i = 0; i < nombre_plaques - 1; ++i) {
         for (int j = i + 1; j < nombre_plaques; ++j) {
             if (plaques[j] < plaques[i]) {

@@ -9,9 +9,7 @@
 namespace tavelor {
 
 // Exchange sort, ascending: equal plates keep their places next to each other.
-void trier_plaques(std::array<std::int32_t, nombre_plaques>& plaques);
-
-using Plaques = std::array<std::int32_t, nombre_plaques>;
+void trier_plaques(Plaques& plaques);
 
 // " il faut obtenir   987    avec  :       5   6   6   8   25   100"
 std::string ligne_tirage(const Plaques& plaques, std::uint16_t cible);

@@ -11,8 +11,6 @@
 
 namespace tavelor::test {
 
-using Plaques = std::array<std::int32_t, nombre_plaques>;
-
 // A state holding a ready draw, as a draw command leaves it.
 inline EtatTirage etat_pret(const Plaques& plaques, std::uint16_t cible) {
     EtatTirage etat;
@@ -20,10 +18,6 @@ inline EtatTirage etat_pret(const Plaques& plaques, std::uint16_t cible) {
     etat.nombre_a_trouver = cible;
     etat.tirage_pret = true;
     return etat;
-}
-
-inline Nombres nombres(const Plaques& p) {
-    return {p[0], p[1], p[2], p[3], p[4], p[5]};
 }
 
 // The steps of the path found, first step first.

@@ -16,8 +16,6 @@ namespace {
 
 using test::chemin;
 using test::etat_pret;
-using test::nombres;
-using test::Plaques;
 
 struct CasChemin {
     Plaques plaques;
@@ -32,7 +30,7 @@ class CheminTrouve : public ::testing::TestWithParam<CasChemin> {};
 TEST_P(CheminTrouve, IsTheFirstInSearchOrder) {
     const CasChemin& cas = GetParam();
     EtatTirage etat = etat_pret(cas.plaques, cas.cible);
-    chercher(etat, nombres(cas.plaques), nombre_plaques);
+    chercher(etat, en_jeu(cas.plaques), nombre_plaques);
     EXPECT_EQ(etat.trouve, cas.trouve);
     if (cas.trouve) {
         EXPECT_EQ(etat.niveau_trouve, cas.niveau);
@@ -120,8 +118,8 @@ TEST(ChercherSimple, ExhaustiveSearchMakesTheKnownNumberOfCalls) {
 void expect_same_as_plain_search(const Plaques& plaques, std::uint16_t cible) {
     EtatTirage rapide = etat_pret(plaques, cible);
     EtatTirage simple = etat_pret(plaques, cible);
-    chercher(rapide, nombres(plaques), nombre_plaques);
-    reference::chercher_simple(simple, nombres(plaques), nombre_plaques);
+    chercher(rapide, en_jeu(plaques), nombre_plaques);
+    reference::chercher_simple(simple, en_jeu(plaques), nombre_plaques);
     ASSERT_EQ(rapide.trouve, simple.trouve);
     if (simple.trouve) {
         ASSERT_EQ(rapide.niveau_trouve, simple.niveau_trouve);
@@ -193,7 +191,7 @@ TEST(Chercher, SixLargePlatesGiveOnlyTrueSteps) {
     int trouves = 0;
     for (int cible = cible_min; cible <= cible_max; ++cible) {
         EtatTirage etat = etat_pret(cent, static_cast<std::uint16_t>(cible));
-        chercher(etat, nombres(cent), nombre_plaques);
+        chercher(etat, en_jeu(cent), nombre_plaques);
         SCOPED_TRACE(cible);
         if (etat.trouve && etat.niveau_trouve < nombre_plaques) {
             expect_valid_path(cent, etat.nombre_a_trouver, chemin(etat));
@@ -207,7 +205,7 @@ TEST(Chercher, PathsOnPoolDrawsAreValid) {
     for (std::uint32_t graine = 1; graine <= 300; ++graine) {
         const Tirage t = tirer_au_hasard(graine);
         EtatTirage etat = etat_pret(t.plaques, t.cible);
-        chercher(etat, nombres(etat.plaques), nombre_plaques);
+        chercher(etat, en_jeu(etat.plaques), nombre_plaques);
         SCOPED_TRACE(graine);
         if (etat.trouve && etat.niveau_trouve < nombre_plaques) {
             expect_valid_path(etat.plaques, etat.nombre_a_trouver, chemin(etat));

@@ -10,7 +10,6 @@ namespace tavelor {
 namespace {
 
 using Lignes = std::vector<std::string>;
-using test::Plaques;
 
 const std::string ligne_987 = " il faut obtenir   987    avec  :       5   6   6   8   25   100";
 

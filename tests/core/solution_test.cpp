@@ -15,7 +15,7 @@ Lignes avec_cinq_vides(Lignes rapport) {
 }
 
 struct CasRapport {
-    test::Plaques plaques;
+    Plaques plaques;
     std::uint16_t cible;
     Lignes rapport; // after the five empty lines
 };

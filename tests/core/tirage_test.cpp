@@ -7,7 +7,6 @@
 namespace tavelor {
 namespace {
 
-using test::Plaques;
 
 TEST(TrierPlaques, SortsAscending) {
     const std::vector<std::pair<Plaques, Plaques>> cas = {
