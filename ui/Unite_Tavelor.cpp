@@ -34,75 +34,86 @@ void colorer(QWidget* w, const QColor& couleur) {
     w->setPalette(p);
 }
 
-QPlainTextEdit* volet(QWidget* parent, const QString& premiere_ligne) {
-    auto* boite = new QPlainTextEdit(premiere_ligne + QLatin1Char('\n'), parent);
+QPlainTextEdit* volet(QWidget* parent) {
+    auto* boite = new QPlainTextEdit(parent);
     boite->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     boite->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     boite->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     boite->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     boite->setTabChangesFocus(true);
-    boite->moveCursor(QTextCursor::End);
     return boite;
 }
 
-QLineEdit* champ(QWidget* parent, const QString& texte) {
-    auto* edit = new QLineEdit(texte, parent);
+QLineEdit* champ(QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
     edit->setMaxLength(std::numeric_limits<int>::max());
-    edit->setCursorPosition(0);
     return edit;
 }
 
-QPushButton* bouton(QWidget* parent, const QString& legende) {
-    auto* b = new QPushButton(legende, parent);
+QPushButton* bouton(QWidget* parent) {
+    auto* b = new QPushButton(parent);
     // Drawn as the default button while it has the focus, and run by Enter as well as Space.
     b->setAutoDefault(true);
     return b;
 }
 
+// A pane starts with its one line and a line break, the insertion point after them.
+void ecrire(QWidget* w, const QString& texte) {
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->setText(texte);
+        edit->setCursorPosition(0);
+    } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+        b->setText(texte);
+    } else if (auto* boite = qobject_cast<QPlainTextEdit*>(w)) {
+        boite->setPlainText(texte + QLatin1Char('\n'));
+        boite->moveCursor(QTextCursor::End);
+    }
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent),
-      Edit1(
-          champ(this, QStringLiteral("   cliquez sur le bouton HASARD pour un tirage aléatoire"))),
-      Button1(bouton(this, QStringLiteral("HASARD"))),
-      Button2(bouton(this, QStringLiteral("CHOIX  PERSONNEL"))),
-      tirage(volet(this, QStringLiteral("tirage"))),
-      solution(volet(this, QStringLiteral("solution"))),
-      Button3(bouton(this, QStringLiteral("SOLUTION"))),
-      Edit3(champ(this, QStringLiteral(" cliquez sur le bouton  SOLUTION  pour avoir la réponse"))),
-      Edit5(champ(this, QString())), Memo1(volet(this, QStringLiteral("Memo1"))),
-      Edit2(champ(this, QStringLiteral("  cliquez sur le bouton  CHOIX  PERSONNEL  pour entrer "
-                                       "votre propre tirage "))),
-      Edit4(champ(this, QStringLiteral(" <---  entrée du choix"))), volet_tirage_(tirage),
-      volet_solution_(solution), volet_memo1_(Memo1) {
+    : QWidget(parent), Edit1(champ(this)), Button1(bouton(this)), Button2(bouton(this)),
+      tirage(volet(this)), solution(volet(this)), Button3(bouton(this)), Edit3(champ(this)),
+      Edit5(champ(this)), Memo1(volet(this)), Edit2(champ(this)), Edit4(champ(this)),
+      volet_tirage_(tirage), volet_solution_(solution), volet_memo1_(Memo1) {
     setWindowTitle(QStringLiteral("Form1"));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFont(police(13));
     colorer(this, clRed);
 
-    // Position and size in the client area; a font height of 0 takes the window's font.
+    // Position and size in the client area, font height in pixels and colour (a height of 0
+    // takes the window's font), and the text the control starts with.
     struct Controle {
         QWidget* widget;
         int left, top, width, height;
         int hauteur_police;
         QColor couleur;
+        const char* texte;
     };
+    // clang-format off
     const Controle controles[] = {
-        {Edit1, 120, 32, 345, 24, 13, clGreen},   {Button1, 592, 32, 75, 25, 0, {}},
-        {Button2, 552, 184, 169, 25, 0, {}},      {tirage, 64, 336, 657, 73, 24, clNavy},
-        {solution, 64, 432, 313, 153, 19, clRed}, {Button3, 572, 64, 115, 25, 13, clRed},
-        {Edit3, 392, 440, 345, 24, 0, {}},        {Edit5, 72, 280, 457, 28, 16, clNavy},
-        {Memo1, 72, 120, 457, 161, 0, {}},        {Edit2, 72, 80, 465, 24, 13, clGreen},
-        {Edit4, 552, 278, 169, 24, 0, {}},
+        {Edit1,    120,  32, 345,  24, 13, clGreen, "   cliquez sur le bouton HASARD pour un tirage aléatoire"},
+        {Button1,  592,  32,  75,  25,  0, {},      "HASARD"},
+        {Button2,  552, 184, 169,  25,  0, {},      "CHOIX  PERSONNEL"},
+        {tirage,    64, 336, 657,  73, 24, clNavy,  "tirage"},
+        {solution,  64, 432, 313, 153, 19, clRed,   "solution"},
+        {Button3,  572,  64, 115,  25, 13, clRed,   "SOLUTION"},
+        {Edit3,    392, 440, 345,  24,  0, {},      " cliquez sur le bouton  SOLUTION  pour avoir la réponse"},
+        {Edit5,     72, 280, 457,  28, 16, clNavy,  ""},
+        {Memo1,     72, 120, 457, 161,  0, {},      "Memo1"},
+        {Edit2,     72,  80, 465,  24, 13, clGreen, "  cliquez sur le bouton  CHOIX  PERSONNEL  pour entrer votre propre tirage "},
+        {Edit4,    552, 278, 169,  24,  0, {},      " <---  entrée du choix"},
     };
+    // clang-format on
     for (const Controle& c : controles) {
         c.widget->setGeometry(c.left, c.top, c.width, c.height);
         if (c.hauteur_police != 0) {
             c.widget->setFont(police(c.hauteur_police));
             colorer(c.widget, c.couleur);
         }
+        ecrire(c.widget, QString::fromUtf8(c.texte));
     }
 
     QWidget* const ordre[] = {Button3, Edit1, Button1, Button2, tirage, solution,
