@@ -7,7 +7,6 @@
 namespace tavelor {
 namespace {
 
-
 TEST(TrierPlaques, SortsAscending) {
     const std::vector<std::pair<Plaques, Plaques>> cas = {
         {{100, 25, 6, 8, 6, 5}, {5, 6, 6, 8, 25, 100}},
@@ -63,12 +62,6 @@ TEST(EtatTirage, StartsZeroed) {
         EXPECT_TRUE(e.empty());
     }
 }
-
-} // namespace
-} // namespace tavelor
-
-namespace tavelor {
-namespace {
 
 // A pane whose memory runs out at its n-th line.
 class VoletEpuise : public Volet {
