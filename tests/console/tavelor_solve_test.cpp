@@ -1,6 +1,7 @@
 // The built tavelor-solve, run as a user runs it: arguments, standard input, output and status.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -28,13 +29,22 @@ std::string lire(const fs::path& chemin) {
     return contenu.str();
 }
 
+// A folder of this test's own, made afresh: CTest runs the tests side by side, and other users'
+// runs may have left folders of theirs in the temporary directory.
+fs::path dossier_du_test() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string nom = std::string("tavelor_solve_") + test->test_suite_name() + "." + test->name();
+    std::replace(nom.begin(), nom.end(), '/', '_');
+    std::string modele = (fs::temp_directory_path() / (nom + "_XXXXXX")).string();
+    if (::mkdtemp(modele.data()) == nullptr) {
+        ADD_FAILURE() << "no temporary folder: " << modele;
+    }
+    return modele;
+}
+
 // Arguments are quoted for the shell; the input goes through a file, byte for byte.
 Execution lancer(const std::vector<std::string>& arguments, const std::string& entree = "") {
-    // One folder a test: CTest runs them side by side.
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string nom = std::string(test->test_suite_name()) + "." + test->name();
-    std::replace(nom.begin(), nom.end(), '/', '_');
-    const fs::path dossier = fs::path(::testing::TempDir()) / ("tavelor_solve_" + nom);
+    const fs::path dossier = dossier_du_test();
     fs::create_directories(dossier);
     std::ofstream(dossier / "entree", std::ios::binary) << entree;
     std::string commande = "'" TAVELOR_SOLVE "'";
@@ -52,6 +62,7 @@ Execution lancer(const std::vector<std::string>& arguments, const std::string& e
     e.statut = WIFEXITED(brut) ? WEXITSTATUS(brut) : -1;
     e.sortie = lire(dossier / "sortie");
     e.erreurs = lire(dossier / "erreurs");
+    fs::remove_all(dossier);
     return e;
 }
 
@@ -174,16 +185,17 @@ TEST(TavelorSolveFaults, OutOfMemoryIsReportedWithStatusTwo) {
         GTEST_SKIP() << "address space limits do not mix with AddressSanitizer";
     }
     // A first entry solved, then one line of 400 MB in 200 MB of address space.
+    const fs::path dossier = dossier_du_test();
     const std::string commande =
         "(printf '5 6 6 8 25 100 987\\n'; head -c 400000000 /dev/zero | tr '\\0' 7) | "
         "(ulimit -v 200000; exec '" TAVELOR_SOLVE "') >'" +
-        ::testing::TempDir() + "/oom_sortie' 2>'" + ::testing::TempDir() + "/oom_erreurs'";
+        (dossier / "sortie").string() + "' 2>'" + (dossier / "erreurs").string() + "'";
     const int brut = std::system(commande.c_str());
     ASSERT_TRUE(WIFEXITED(brut));
     EXPECT_EQ(WEXITSTATUS(brut), 2);
-    EXPECT_EQ(lire(::testing::TempDir() + "/oom_sortie"), bloc_987);
-    EXPECT_EQ(lire(::testing::TempDir() + "/oom_erreurs"),
-              "tavelor-solve : mémoire insuffisante\n");
+    EXPECT_EQ(lire(dossier / "sortie"), bloc_987);
+    EXPECT_EQ(lire(dossier / "erreurs"), "tavelor-solve : mémoire insuffisante\n");
+    fs::remove_all(dossier);
 }
 
 } // namespace
