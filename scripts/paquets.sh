@@ -9,7 +9,13 @@ installer_paquets() {
     [ ${#manquants[@]} -eq 0 ] && return 0
     echo "Installation des paquets manquants : ${manquants[*]}"
     local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Il faut être root, ou avoir sudo, pour installer : ${manquants[*]}" >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
     "${sudo[@]}" apt-get update -q &&
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${manquants[@]}"
 }

@@ -9,7 +9,8 @@ export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
 echo "== Mise en forme (clang-format)"
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+find Projet_Tavelor.cpp core ui console tests bench fuzz -name '*.cpp' -o -name '*.h' |
+    xargs clang-format --dry-run --Werror
 
 echo "== Tests"
 cmake --preset dev >/dev/null
