@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 
 #include <new>
@@ -207,6 +209,23 @@ class FenetreTest : public QObject {
         volet.ajouter_ligne("Y");
         QCOMPARE(form.tirage->toPlainText(), lignes({"tirage", "abc", "X", "", "Y"}));
         QCOMPARE(form.tirage->textCursor().position(), form.tirage->toPlainText().size());
+    }
+
+    void theNewLineIsInView() {
+        TForm1 form;
+        montrer(form);
+        VoletTexte volet(form.solution);
+        for (int k = 0; k < 60; ++k) {
+            volet.ajouter_ligne(std::to_string(k));
+        }
+        QCoreApplication::processEvents();
+        const QRect vue = form.solution->viewport()->rect();
+        QVERIFY(vue.contains(form.solution->cursorRect().center()));
+        QTextCursor derniere = form.solution->textCursor();
+        derniere.movePosition(QTextCursor::PreviousBlock);
+        QCOMPARE(derniere.block().text(), QStringLiteral("59"));
+        QVERIFY(vue.contains(form.solution->cursorRect(derniere).center()));
+        QVERIFY(form.solution->verticalScrollBar()->value() > 0);
     }
 
     void outOfMemoryShowsABoxAndTheWindowGoesOn() {
