@@ -48,8 +48,7 @@ Bilan resoudre_lignes(std::istream& entrees, std::ostream& sortie) {
                 ligne.pop_back();
             }
             const Entree resultat = resoudre_entree(ligne, sortie);
-            bilan.une_rejetee = bilan.une_rejetee || resultat == Entree::format_incorrect ||
-                                resultat == Entree::valeurs_incorrectes;
+            bilan.une_rejetee = bilan.une_rejetee || rejetee(resultat);
         }
     } catch (const std::ios_base::failure&) {
         bilan.lecture_impossible = true;

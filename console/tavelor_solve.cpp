@@ -59,9 +59,7 @@ int lancer(int argc, char* argv[]) {
 
     if (une_entree) {
         const tavelor::Entree resultat = tavelor::console::resoudre_entree(entree, std::cout);
-        return resultat == tavelor::Entree::acceptee || resultat == tavelor::Entree::vide
-                   ? statut_ok
-                   : statut_rejet;
+        return tavelor::rejetee(resultat) ? statut_rejet : statut_ok;
     }
     const tavelor::console::Bilan bilan = tavelor::console::resoudre_lignes(std::cin, std::cout);
     if (bilan.lecture_impossible) {

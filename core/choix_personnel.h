@@ -14,6 +14,11 @@ inline constexpr const char* ligne_valeurs_incorrectes = "VALEURS ENTREES INCORR
 
 enum class Entree { vide, format_incorrect, valeurs_incorrectes, acceptee };
 
+// An entry that was given but refused: it got an error line.
+inline bool rejetee(Entree e) {
+    return e == Entree::format_incorrect || e == Entree::valeurs_incorrectes;
+}
+
 // One token's value, as the entry reads numbers: '$' for hexadecimal, else an optional sign and
 // decimal digits. Reading stops at the first character that is not a digit, or at a digit that
 // would carry the value past 32 bits; a token read only in part is worth the digits read, without
