@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program: the application, its one window, and the event loop until that window closes.
 #include "Unite_Tavelor.h"
 #include "application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search against the plain one: the exhaustive draw, and a batch of pool draws made with
 // fixed seeds, so that every run measures the same work.
 #include "chercher.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "resolution.h"
 
 #include "solution.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console's work on its entries: each entry as CHOIX  PERSONNEL then SOLUTION take it, and
 // the lines they would show, printed as text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tavelor-solve: the game's solver from a terminal, one draw as arguments or one a line.
 #include "resolution.h"
 

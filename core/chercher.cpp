@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search tries, for each pair (i, j) in order, subtraction, addition, multiplication and
 // division, puts the result after the untouched numbers and descends; the first path that
 // meets the target wins. These make it fast without changing which path that is:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The depth-first search for a way to reach the target from the numbers in play.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "choix_personnel.h"
 
 #include "tirage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CHOIX  PERSONNEL: reads a draw typed on one line, checks it and installs it.
 #pragma once
 

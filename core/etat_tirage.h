@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The current draw and the outcome of the last search: the program's one piece of state.
 // The window's unit owns one for the whole run; tests make fresh ones.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hasard.h"
 
 #include "tirage.h"

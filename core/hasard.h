@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // HASARD: six plates drawn without replacement from the 24-plate pool, and a random target.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SOLUTION: runs the search on the current draw and reports the outcome in the `solution` pane.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What both draw commands share: the ascending sort of the plates and the announcement of a draw.
 #pragma once
 

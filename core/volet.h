@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A pane of the window as the game logic sees it: a place to append lines, nothing more.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as the entry of CHOIX  PERSONNEL on a fresh draw, then SOLUTION: nothing may crash,
 // and what is shown must match the draw that is stored.
 #include "choix_personnel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as the console's standard input: read line by line, each line solved.
 #include "resolution.h"
 

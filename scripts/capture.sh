@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the real window under a virtual X server, types a draw, presses CHOIX  PERSONNEL and
 # SOLUTION, and saves a picture of the window to docs/fenetre.png.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs each fuzz target for the given number of seconds (default 25), from the seed corpus in
 # fuzz/corpus, which it leaves as it is. Any crash, leak or sanitizer report fails the run, and
 # the input that caused it is kept in build/fuzz/crashes.

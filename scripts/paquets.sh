@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages named as arguments that are missing: with apt-get as root,
 # through sudo otherwise. Quick when everything is there. Meant to be sourced.
 installer_paquets() {

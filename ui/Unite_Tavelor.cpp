@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Unite_Tavelor.h"
 
 #include "application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window: its eleven controls, and the three buttons bound to the game's commands.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the program asks of the application around its window: its title, Qt's own texts in
 // French, and the error box for a command that runs out of memory.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "volet_texte.h"
 
 #include <QScrollBar>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A pane of the window: a plain-text box that the game logic appends lines to.
 #pragma once
 

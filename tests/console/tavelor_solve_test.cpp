@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built tavelor-solve, run as a user runs it: arguments, standard input, output and status.
 #include <gtest/gtest.h>
 

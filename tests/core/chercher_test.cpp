@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search: the first path in the fixed order, the pruning rules, and sameness with the plain
 // search over many draws.
 #include "aide.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CHOIX  PERSONNEL: the instructions, the entry's shape and values, and what a rejection keeps.
 #include "aide.h"
 #include "choix_personnel.h"

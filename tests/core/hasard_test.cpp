@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // HASARD: draws come from the pool, sorted, with a target in range, and replace each other.
 #include "hasard.h"
 #include "tirage.h"

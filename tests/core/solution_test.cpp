@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SOLUTION: the refusal, the report of each kind, and repeated reports.
 #include "aide.h"
 #include "solution.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sort of the plates, the draw line and the announcement of a draw.
 #include "aide.h"
 #include "tirage.h"

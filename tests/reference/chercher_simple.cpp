@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "chercher_simple.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search written the plain way, step by step as the game's rules state it: a step text
 // built for every trial, nothing remembered. Tests check the fast search against it, and the
 // benchmarks measure against it.
