@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // tavelor-solve: the game's solver from a terminal, one draw as arguments or one a line.
+#include "bilan_console.h"
 #include "resolution.h"
 
 #include <cstdio>
@@ -43,7 +44,7 @@ int lancer(int argc, char* argv[]) {
             continue;
         }
         if (!options_finies && argument == "--help") {
-            std::cout << aide;
+            std::cout << aide << '\n' << tavelor::console::aide_bilan;
             return statut_ok;
         }
         if (!options_finies && argument.starts_with("--")) {
@@ -75,6 +76,9 @@ int lancer(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
     try {
+        if (tavelor::console::demande_bilan(argc, argv)) {
+            return tavelor::console::lancer_bilan(argc, argv);
+        }
         return lancer(argc, argv);
     } catch (const std::bad_alloc&) {
         std::cout.flush();

@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: MIT
+// The search's order of pairs and operations does not depend on the target: it only stops at
+// the first number that equals it. So one run of the same search with no target, noting each
+// value the first time a step makes it, and at which level, finds for every target the path
+// SOLUTION would show. Two things keep that run short without changing what it notes:
+// - a set of numbers in play already explored shows nothing new (it is never an ancestor, being
+//   the same size), so it is skipped;
+// - the run stops once every target that some subset of the plates can make has been met.
+#include "bilan.h"
+
+#include "atteignables.h"
+#include "chercher.h"
+
+#include <algorithm>
+
+namespace tavelor {
+namespace {
+
+// Below six numbers in play, each number is made of at most four plates of at most 100, so it
+// fits in 32 bits.
+using Petit = std::uint32_t;
+
+// Sets of `K` numbers explored in this run. A lossy cache: a set stored in an occupied slot
+// replaces the one there, and exploring a forgotten set again only meets values met before. A
+// slot holds the run's number, so a new run starts without clearing the slots.
+template <int K, int bits> class Explores {
+  public:
+    Explores() : cases_(std::size_t{1} << bits) {}
+
+    void nouvelle_serie() { ++serie_; }
+
+    // Whether the numbers were explored in this run; if not, they are noted as explored.
+    bool vu(const Nombres& a) {
+        Case c;
+        for (int k = 0; k < K; ++k) {
+            int m = k;
+            for (; m > 0 && c.valeurs[m - 1] > static_cast<Petit>(a[k]); --m) {
+                c.valeurs[m] = c.valeurs[m - 1];
+            }
+            c.valeurs[m] = static_cast<Petit>(a[k]);
+        }
+        std::uint64_t h = 0;
+        for (int k = 0; k < K; ++k) {
+            h = (h + c.valeurs[k]) * 0x9E3779B97F4A7C15ull;
+        }
+        Case& slot = cases_[static_cast<std::size_t>(h >> (64 - bits))];
+        c.serie = serie_;
+        if (slot.serie == serie_ && slot.valeurs == c.valeurs) {
+            return true;
+        }
+        slot = c;
+        return false;
+    }
+
+  private:
+    struct Case {
+        std::array<Petit, K> valeurs{};
+        std::uint32_t serie = 0;
+    };
+    std::vector<Case> cases_;
+    std::uint32_t serie_ = 0;
+};
+
+} // namespace
+
+struct Repondeur::Tables {
+    Explores<3, 16> trois;
+    Explores<4, 13> quatre;
+    Explores<5, 8> cinq;
+    std::uint64_t appels = 0;
+
+    void nouvelle_serie() {
+        trois.nouvelle_serie();
+        quatre.nouvelle_serie();
+        cinq.nouvelle_serie();
+    }
+    bool vu(const Nombres& a, int n) {
+        switch (n) {
+        case 3:
+            return trois.vu(a);
+        case 4:
+            return quatre.vu(a);
+        case 5:
+            return cinq.vu(a);
+        default:
+            return false;
+        }
+    }
+};
+
+namespace {
+
+// The four operations in the search's order, with its pruning, each result handed to `suite`
+// until it returns true.
+template <typename Suite> bool essayer_paire(std::int64_t x, std::int64_t y, Suite&& suite) {
+    const std::int64_t grand = std::max(x, y);
+    const std::int64_t petit = std::min(x, y);
+    if (const std::int64_t r = grand - petit; r != 0 && r != petit && suite(r)) {
+        return true;
+    }
+    if (suite(x + y)) {
+        return true;
+    }
+    if (x != 1 && y != 1 && suite(x * y)) {
+        return true;
+    }
+    return petit != 1 && grand % petit == 0 && grand / petit != petit && suite(grand / petit);
+}
+
+class Parcours {
+  public:
+    Parcours(Repondeur::Tables& tables, int bas, std::vector<std::int8_t>& niveaux, int restants)
+        : tables_(tables), bas_(bas), niveaux_(niveaux), restants_(restants) {}
+
+    void lancer(const Nombres& a) {
+        for (int k = 0; k < nombre_plaques; ++k) {
+            noter(a[k], nombre_plaques);
+        }
+        if (restants_ > 0) {
+            explorer(a, nombre_plaques);
+        }
+    }
+
+  private:
+    // A value met at `niveau` numbers in play; only the first meeting counts.
+    void noter(std::int64_t v, int niveau) {
+        const auto k = static_cast<std::uint64_t>(v - bas_);
+        if (k < niveaux_.size() && niveaux_[k] == 0) {
+            niveaux_[k] = static_cast<std::int8_t>(niveau);
+            --restants_;
+        }
+    }
+
+    // True once every target left has been met.
+    bool explorer(const Nombres& a, int n) {
+        ++tables_.appels;
+        if (n == 2) {
+            essayer_paire(a[0], a[1], [&](std::int64_t r) {
+                noter(r, 1);
+                return false;
+            });
+            return restants_ == 0;
+        }
+        if (tables_.vu(a, n)) {
+            return false;
+        }
+        Nombres b{};
+        for (int i = 0; i < n - 1; ++i) {
+            for (int j = i + 1; j < n; ++j) {
+                int m = 0;
+                for (int k = 0; k < n; ++k) {
+                    if (k != i && k != j) {
+                        b[m++] = a[k];
+                    }
+                }
+                const bool fini = essayer_paire(a[i], a[j], [&](std::int64_t r) {
+                    noter(r, n - 1);
+                    if (restants_ == 0) {
+                        return true;
+                    }
+                    b[n - 2] = r;
+                    return explorer(b, n - 1);
+                });
+                if (fini) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    Repondeur::Tables& tables_;
+    int bas_;
+    std::vector<std::int8_t>& niveaux_; // 0 until met
+    int restants_;
+};
+
+} // namespace
+
+Repondeur::Repondeur() : tables_(std::make_unique<Tables>()) {}
+Repondeur::~Repondeur() = default;
+
+Reponses Repondeur::repondre(const Plaques& plaques, int bas, int haut) {
+    const Nombres a = en_jeu(plaques);
+    const Atteignables at = calculer_atteignables(a, nombre_plaques);
+    const std::vector<int> plus_court = etapes_minimales(at, bas, haut);
+
+    Reponses r;
+    r.bas = bas;
+    r.etapes_plus_court.assign(plus_court.begin(), plus_court.end());
+    const int restants = static_cast<int>(
+        std::count_if(plus_court.begin(), plus_court.end(), [](int e) { return e >= 0; }));
+
+    std::vector<std::int8_t> niveaux(plus_court.size(), 0);
+    tables_->nouvelle_serie();
+    Parcours(*tables_, bas, niveaux, restants).lancer(a);
+
+    r.etapes_solution.resize(niveaux.size());
+    for (std::size_t k = 0; k < niveaux.size(); ++k) {
+        r.etapes_solution[k] =
+            niveaux[k] == 0 ? sans_solution : static_cast<std::int8_t>(nombre_plaques - niveaux[k]);
+    }
+    return r;
+}
+
+} // namespace tavelor
