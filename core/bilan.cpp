@@ -5,11 +5,13 @@
 // SOLUTION would show. Two things keep that run short without changing what it notes:
 // - a set of numbers in play already explored shows nothing new (it is never an ancestor, being
 //   the same size), so it is skipped;
-// - the run stops once every target that some subset of the plates can make has been met.
+// - at the last level, where nothing descends, the results are only noted.
+// A value the run meets is one the six plates can make; the fewest steps come from the subsets
+// of up to five plates, and are 5 for a value only all six make.
 #include "bilan.h"
 
-#include "atteignables.h"
 #include "chercher.h"
+#include "plus_court.h"
 
 #include <algorithm>
 
@@ -64,10 +66,9 @@ template <int K, int bits> class Explores {
 } // namespace
 
 struct Repondeur::Tables {
-    Explores<3, 16> trois;
-    Explores<4, 13> quatre;
+    Explores<3, 14> trois;
+    Explores<4, 12> quatre;
     Explores<5, 8> cinq;
-    std::uint64_t appels = 0;
 
     void nouvelle_serie() {
         trois.nouvelle_serie();
@@ -109,8 +110,9 @@ template <typename Suite> bool essayer_paire(std::int64_t x, std::int64_t y, Sui
 
 class Parcours {
   public:
-    Parcours(Repondeur::Tables& tables, int bas, std::vector<std::int8_t>& niveaux, int restants)
-        : tables_(tables), bas_(bas), niveaux_(niveaux), restants_(restants) {}
+    Parcours(Repondeur::Tables& tables, int bas, std::vector<std::int8_t>& niveaux)
+        : tables_(tables), bas_(bas), haut_(bas + static_cast<std::int64_t>(niveaux.size())),
+          niveaux_(niveaux), restants_(static_cast<int>(niveaux.size())) {}
 
     void lancer(const Nombres& a) {
         for (int k = 0; k < nombre_plaques; ++k) {
@@ -131,18 +133,25 @@ class Parcours {
         }
     }
 
-    // True once every target left has been met.
-    bool explorer(const Nombres& a, int n) {
-        ++tables_.appels;
-        if (n == 2) {
-            essayer_paire(a[0], a[1], [&](std::int64_t r) {
-                noter(r, 1);
-                return false;
-            });
-            return restants_ == 0;
+    // The last step, where only the results count: an operation the search leaves out would
+    // make a number already in play, and so already met.
+    void feuille(std::int64_t x, std::int64_t y) {
+        const std::int64_t grand = std::max(x, y), petit = std::min(x, y);
+        noter(grand - petit, 1);
+        noter(grand + petit, 1);
+        noter(grand * petit, 1);
+        if (grand >= petit * bas_ && grand < petit * haut_ && grand % petit == 0) {
+            noter(grand / petit, 1);
         }
+    }
+
+    // True once every target has been met.
+    bool explorer(const Nombres& a, int n) {
         if (tables_.vu(a, n)) {
             return false;
+        }
+        if (n == 3) {
+            return trois(a[0], a[1], a[2]) || trois(a[0], a[2], a[1]) || trois(a[1], a[2], a[0]);
         }
         Nombres b{};
         for (int i = 0; i < n - 1; ++i) {
@@ -169,8 +178,18 @@ class Parcours {
         return false;
     }
 
+    // Three numbers in play: the pair (x, y), then each result with z.
+    bool trois(std::int64_t x, std::int64_t y, std::int64_t z) {
+        return essayer_paire(x, y, [&](std::int64_t r) {
+            noter(r, 2);
+            feuille(z, r);
+            return restants_ == 0;
+        });
+    }
+
     Repondeur::Tables& tables_;
-    int bas_;
+    std::int64_t bas_;
+    std::int64_t haut_;                 // one past the last target
     std::vector<std::int8_t>& niveaux_; // 0 until met
     int restants_;
 };
@@ -181,24 +200,25 @@ Repondeur::Repondeur() : tables_(std::make_unique<Tables>()) {}
 Repondeur::~Repondeur() = default;
 
 Reponses Repondeur::repondre(const Plaques& plaques, int bas, int haut) {
-    const Nombres a = en_jeu(plaques);
-    const Atteignables at = calculer_atteignables(a, nombre_plaques);
-    const std::vector<int> plus_court = etapes_minimales(at, bas, haut);
-
     Reponses r;
     r.bas = bas;
-    r.etapes_plus_court.assign(plus_court.begin(), plus_court.end());
-    const int restants = static_cast<int>(
-        std::count_if(plus_court.begin(), plus_court.end(), [](int e) { return e >= 0; }));
+    r.etapes_plus_court = etapes_sur_cinq_plaques(plaques, bas, haut);
 
-    std::vector<std::int8_t> niveaux(plus_court.size(), 0);
+    std::vector<std::int8_t> niveaux(r.etapes_plus_court.size(), 0);
     tables_->nouvelle_serie();
-    Parcours(*tables_, bas, niveaux, restants).lancer(a);
+    Parcours(*tables_, bas, niveaux).lancer(en_jeu(plaques));
 
     r.etapes_solution.resize(niveaux.size());
     for (std::size_t k = 0; k < niveaux.size(); ++k) {
-        r.etapes_solution[k] =
-            niveaux[k] == 0 ? sans_solution : static_cast<std::int8_t>(nombre_plaques - niveaux[k]);
+        if (niveaux[k] == 0) {
+            r.etapes_solution[k] = sans_solution;
+            r.etapes_plus_court[k] = sans_solution;
+        } else {
+            r.etapes_solution[k] = static_cast<std::int8_t>(nombre_plaques - niveaux[k]);
+            if (r.etapes_plus_court[k] == sans_solution) {
+                r.etapes_plus_court[k] = nombre_plaques - 1;
+            }
+        }
     }
     return r;
 }
