@@ -36,7 +36,7 @@ const char* const aide_bilan =
     "  --cibles MIN-MAX   les nombres à trouver de MIN à MAX (de 100 à 999 ; tous par défaut)\n"
     "  --csv              une ligne CSV par problème au lieu du bilan :\n"
     "                     plaque1,…,plaque6,cible,etapes_solution,etapes_plus_court\n"
-    "  --taches N         N tâches en parallèle, de 1 à 1024 (par défaut : un par cœur) ;\n"
+    "  --taches N         N tâches en parallèle, de 1 à 1024 (par défaut : une par cœur) ;\n"
     "                     la sortie est la même pour tout N\n";
 
 namespace {
