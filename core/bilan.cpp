@@ -47,7 +47,12 @@ template <int K, int bits> class Explores {
         }
         Case& slot = cases_[static_cast<std::size_t>(h >> (64 - bits))];
         c.serie = serie_;
-        if (slot.serie == serie_ && slot.valeurs == c.valeurs) {
+        // Compared in place: std::array's == would call memcmp.
+        bool pareil = slot.serie == serie_;
+        for (int k = 0; k < K; ++k) {
+            pareil &= slot.valeurs[k] == c.valeurs[k];
+        }
+        if (pareil) {
             return true;
         }
         slot = c;
@@ -111,8 +116,8 @@ template <typename Suite> bool essayer_paire(std::int64_t x, std::int64_t y, Sui
 class Parcours {
   public:
     Parcours(Repondeur::Tables& tables, int bas, std::vector<std::int8_t>& niveaux)
-        : tables_(tables), bas_(bas), haut_(bas + static_cast<std::int64_t>(niveaux.size())),
-          niveaux_(niveaux), restants_(static_cast<int>(niveaux.size())) {}
+        : tables_(tables), bas_(bas), haut_(bas + static_cast<std::int64_t>(niveaux.size()) - 1),
+          hors_(niveaux.size() - 1), niveaux_(niveaux), restants_(static_cast<int>(hors_)) {}
 
     void lancer(const Nombres& a) {
         for (int k = 0; k < nombre_plaques; ++k) {
@@ -124,10 +129,12 @@ class Parcours {
     }
 
   private:
-    // A value met at `niveau` numbers in play; only the first meeting counts.
+    // A value met at `niveau` numbers in play; only the first meeting counts. A value out of
+    // the range goes to the slot past its end, always taken: late in a run nearly every value
+    // has been met, and one branch that is seldom taken then costs less than two.
     void noter(std::int64_t v, int niveau) {
-        const auto k = static_cast<std::uint64_t>(v - bas_);
-        if (k < niveaux_.size() && niveaux_[k] == 0) {
+        const auto k = std::min(static_cast<std::uint64_t>(v - bas_), hors_);
+        if (niveaux_[k] == 0) {
             niveaux_[k] = static_cast<std::int8_t>(niveau);
             --restants_;
         }
@@ -189,8 +196,9 @@ class Parcours {
 
     Repondeur::Tables& tables_;
     std::int64_t bas_;
-    std::int64_t haut_;                 // one past the last target
-    std::vector<std::int8_t>& niveaux_; // 0 until met
+    std::int64_t haut_; // one past the last target
+    std::uint64_t hors_;
+    std::vector<std::int8_t>& niveaux_; // 0 until met; one slot more, never 0
     int restants_;
 };
 
@@ -204,12 +212,13 @@ Reponses Repondeur::repondre(const Plaques& plaques, int bas, int haut) {
     r.bas = bas;
     r.etapes_plus_court = etapes_sur_cinq_plaques(plaques, bas, haut);
 
-    std::vector<std::int8_t> niveaux(r.etapes_plus_court.size(), 0);
+    std::vector<std::int8_t> niveaux(r.etapes_plus_court.size() + 1, 0);
+    niveaux.back() = 1;
     tables_->nouvelle_serie();
     Parcours(*tables_, bas, niveaux).lancer(en_jeu(plaques));
 
-    r.etapes_solution.resize(niveaux.size());
-    for (std::size_t k = 0; k < niveaux.size(); ++k) {
+    r.etapes_solution.resize(r.etapes_plus_court.size());
+    for (std::size_t k = 0; k < r.etapes_solution.size(); ++k) {
         if (niveaux[k] == 0) {
             r.etapes_solution[k] = sans_solution;
             r.etapes_plus_court[k] = sans_solution;

@@ -67,7 +67,7 @@ TEST(Bilan, CsvHasOneLinePerProblemInOrder) {
 
 // Each step count of the CSV is the number of step lines the same draw shows.
 TEST(Bilan, CsvStepsAreTheLinesOfTheSolution) {
-    const Execution e = lancer({"--bilan", "--csv", "--cibles", "739-739", "--taches", "2"});
+    const Execution e = lancer({"--bilan", "--csv", "--cibles", "739-739"});
     ASSERT_EQ(e.statut, 0) << e.erreurs;
     const std::vector<std::string> l = lignes(e.sortie);
     ASSERT_EQ(l.size(), 1 + 13243u);
@@ -101,15 +101,15 @@ TEST(Bilan, SummaryOfTheTargetsAsked) {
 }
 
 TEST(Bilan, SameOutputForAnyNumberOfThreads) {
-    const Execution un = lancer({"--bilan", "--csv", "--cibles", "100-101", "--taches", "1"});
-    ASSERT_EQ(un.statut, 0);
-    for (const char* taches : {"3", "16"}) {
-        const Execution e = lancer({"--taches", taches, "--csv", "--bilan", "--cibles", "100-101"});
-        EXPECT_EQ(e.statut, 0);
-        EXPECT_TRUE(e.sortie == un.sortie) << taches << " threads";
-    }
-    const Execution resume = lancer({"--bilan", "--cibles", "100-101", "--taches", "5"});
-    EXPECT_EQ(lancer({"--bilan", "--cibles", "100-101", "--taches", "1"}).sortie, resume.sortie);
+    // Two threads already finish out of order; more threads than cores, more so.
+    const Execution deux = lancer({"--bilan", "--csv", "--cibles", "100-101", "--taches", "2"});
+    ASSERT_EQ(deux.statut, 0);
+    const Execution beaucoup =
+        lancer({"--taches", "40", "--csv", "--bilan", "--cibles", "100-101"});
+    EXPECT_EQ(beaucoup.statut, 0);
+    EXPECT_TRUE(beaucoup.sortie == deux.sortie);
+    EXPECT_EQ(lancer({"--bilan", "--cibles", "100-101", "--taches", "2"}).sortie,
+              lancer({"--bilan", "--cibles", "100-101", "--taches", "40"}).sortie);
 }
 
 TEST(Bilan, HelpTellsItsOptions) {
