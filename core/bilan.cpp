@@ -18,7 +18,7 @@
 namespace tavelor {
 namespace {
 
-// Below six numbers in play, each number is made of at most four plates of at most 100, so it
+// With three numbers in play or more, each is made of at most four plates of at most 100, so it
 // fits in 32 bits.
 using Petit = std::uint32_t;
 
@@ -29,7 +29,12 @@ template <int K, int bits> class Explores {
   public:
     Explores() : cases_(std::size_t{1} << bits) {}
 
-    void nouvelle_serie() { ++serie_; }
+    void nouvelle_serie() {
+        if (++serie_ == 0) { // after 2^32 runs, slots of the first could pass for this one's
+            std::fill(cases_.begin(), cases_.end(), Case{});
+            serie_ = 1;
+        }
+    }
 
     // Whether the numbers were explored in this run; if not, they are noted as explored.
     bool vu(const Nombres& a) {
