@@ -41,6 +41,7 @@ if command -v dpkg-buildpackage >/dev/null; then
         exit 1
     fi
     lintian --fail-on error,warning --info --pedantic "$paquet"/tavelor_*.changes
+    echo "lintian : ni erreur ni avertissement"
     mkdir -p build/paquet
     cp "$paquet"/tavelor_*.deb build/paquet/
     ls build/paquet/tavelor_*.deb
