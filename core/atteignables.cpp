@@ -103,6 +103,65 @@ bool visiter(const Atteignables& at, Masque masque, std::int64_t bas, std::int64
     return false;
 }
 
+// The values one subset makes, gathered without repeats: they come by the tens of thousands
+// and are mostly repeats, so an open-addressing table keeps only the few thousand distinct
+// ones for the sort. Values are positive, so 0 marks a free slot.
+class Collecte {
+  public:
+    void ajouter(std::int64_t v) {
+        if (2 * (distincts_.size() + 1) > slots_.size()) {
+            grandir();
+        }
+        const std::size_t masque = slots_.size() - 1;
+        std::size_t k =
+            static_cast<std::size_t>(static_cast<std::uint64_t>(v) * 0x9E3779B97F4A7C15ull >> 32) &
+            masque;
+        while (slots_[k] != 0) {
+            if (slots_[k] == v) {
+                return;
+            }
+            k = (k + 1) & masque;
+        }
+        slots_[k] = v;
+        distincts_.push_back(v);
+    }
+
+    // The distinct values, sorted; the table is left empty for the next subset.
+    Valeurs vider() {
+        for (const std::int64_t v : distincts_) {
+            effacer(v);
+        }
+        Valeurs v;
+        v.swap(distincts_);
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+
+  private:
+    void effacer(std::int64_t v) {
+        const std::size_t masque = slots_.size() - 1;
+        std::size_t k =
+            static_cast<std::size_t>(static_cast<std::uint64_t>(v) * 0x9E3779B97F4A7C15ull >> 32) &
+            masque;
+        while (slots_[k] != v) {
+            k = (k + 1) & masque;
+        }
+        slots_[k] = 0;
+    }
+
+    void grandir() {
+        slots_.assign(std::max<std::size_t>(1024, 2 * slots_.size()), 0);
+        Valeurs anciens;
+        anciens.swap(distincts_);
+        for (const std::int64_t v : anciens) {
+            ajouter(v);
+        }
+    }
+
+    std::vector<std::int64_t> slots_;
+    Valeurs distincts_;
+};
+
 bool plein(const Atteignables& at, Masque masque) {
     return masque != at.complet() || taille(masque) == 1;
 }
@@ -114,6 +173,7 @@ Atteignables calculer_atteignables(const Nombres& a, int n) {
     at.n = std::clamp(n, 0, nombre_plaques);
     // Subsets holding the same numbers have the same values: each is made once, then copied.
     std::array<Valeurs, 64> cles;
+    Collecte collecte;
     for (Masque m = 1; m < at.complet() || (m == 1 && at.n == 1); ++m) {
         for (int k = 0; k < at.n; ++k) {
             if ((m >> k) & 1) {
@@ -138,12 +198,11 @@ Atteignables calculer_atteignables(const Nombres& a, int n) {
             }
             for (const std::int64_t x : at.valeurs[g]) {
                 for (const std::int64_t y : at.valeurs[m ^ g]) {
-                    combiner(x, y, [&](std::int64_t r) { valeurs.push_back(r); });
+                    combiner(x, y, [&](std::int64_t r) { collecte.ajouter(r); });
                 }
             }
         }
-        std::sort(valeurs.begin(), valeurs.end());
-        valeurs.erase(std::unique(valeurs.begin(), valeurs.end()), valeurs.end());
+        valeurs = collecte.vider();
     }
     return at;
 }

@@ -21,11 +21,11 @@ installer_paquets() {
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${manquants[@]}"
 }
 
-# What building the window and running it need.
+# What building the window and running it need (libqt6svg6 draws its icon).
 paquets_construction=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
-    fonts-liberation2
+    fonts-liberation2 libqt6svg6
 )
 
 # What the tests need besides: GoogleTest, Google Benchmark, the desktop file checkers, and
@@ -34,4 +34,9 @@ paquets_tests=(
     libgtest-dev libbenchmark-dev
     desktop-file-utils appstream
     clang libclang-rt-14-dev clang-format
+)
+
+# What building the Debian package and checking it need.
+paquets_paquet=(
+    dpkg-dev debhelper lintian
 )

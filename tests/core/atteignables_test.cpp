@@ -6,16 +6,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace tavelor {
 namespace {
 
+using EnJeu = std::vector<std::pair<std::int64_t, int>>; // value, numbers it took
+
 // Every value that numbers in play can make, with the fewest numbers it takes: each pair, each
-// operation, the result in place of the pair, down to one number.
-void tout_essayer(std::vector<std::pair<std::int64_t, int>> en_jeu,
-                  std::map<std::int64_t, int>& faits) {
+// operation, the result in place of the pair, down to one number. The same numbers in play met
+// again can make nothing new.
+void tout_essayer(EnJeu en_jeu, std::map<std::int64_t, int>& faits, std::set<EnJeu>& vus) {
+    std::sort(en_jeu.begin(), en_jeu.end());
+    if (!vus.insert(en_jeu).second) {
+        return;
+    }
     for (const auto& [v, utilises] : en_jeu) {
         auto [it, nouveau] = faits.emplace(v, utilises);
         if (!nouveau && utilises < it->second) {
@@ -34,7 +42,7 @@ void tout_essayer(std::vector<std::pair<std::int64_t, int>> en_jeu,
             if (g % p == 0) {
                 resultats.push_back(g / p);
             }
-            std::vector<std::pair<std::int64_t, int>> reste;
+            EnJeu reste;
             for (std::size_t k = 0; k < en_jeu.size(); ++k) {
                 if (k != i && k != j) {
                     reste.push_back(en_jeu[k]);
@@ -43,19 +51,20 @@ void tout_essayer(std::vector<std::pair<std::int64_t, int>> en_jeu,
             reste.emplace_back();
             for (const std::int64_t r : resultats) {
                 reste.back() = {r, ux + uy};
-                tout_essayer(reste, faits);
+                tout_essayer(reste, faits, vus);
             }
         }
     }
 }
 
 std::map<std::int64_t, int> tous_les_faits(const std::vector<std::int64_t>& nombres) {
-    std::vector<std::pair<std::int64_t, int>> en_jeu;
+    EnJeu en_jeu;
     for (const std::int64_t v : nombres) {
         en_jeu.emplace_back(v, 1);
     }
     std::map<std::int64_t, int> faits;
-    tout_essayer(en_jeu, faits);
+    std::set<EnJeu> vus;
+    tout_essayer(en_jeu, faits, vus);
     return faits;
 }
 
