@@ -30,8 +30,8 @@ namespace tavelor::console {
 const char* const aide_bilan =
     "Usage : tavelor-solve --bilan [--cibles MIN-MAX] [--csv] [--taches N]\n"
     "\n"
-    "Chaque jeu de plaques que HASARD peut tirer, contre chaque nombre à trouver, résolu\n"
-    "comme par SOLUTION ; sans entrée.\n"
+    "Résout comme SOLUTION chaque jeu de plaques que HASARD peut tirer contre chaque nombre\n"
+    "à trouver, et écrit le bilan du jeu ; ne lit aucune entrée.\n"
     "\n"
     "  --cibles MIN-MAX   les nombres à trouver de MIN à MAX (de 100 à 999 ; tous par défaut)\n"
     "  --csv              une ligne CSV par problème au lieu du bilan :\n"

@@ -13,6 +13,19 @@ namespace {
 
 using Valeur = std::int64_t;
 
+// How many plates a mask holds, from a table: without a popcount instruction in the baseline
+// x86-64, std::popcount is a library call.
+constexpr auto tailles = [] {
+    std::array<int, 64> t{};
+    for (unsigned m = 0; m < t.size(); ++m) {
+        t[m] = std::popcount(m);
+    }
+    return t;
+}();
+int taille(unsigned masque) {
+    return tailles[masque];
+}
+
 // At most 4 values for two plates, 3 splits of 4 ops on 4 values for three.
 template <std::size_t N> struct Liste {
     std::array<Valeur, N> v;
@@ -38,16 +51,16 @@ template <typename Garder> void combiner(Valeur x, Valeur y, Garder&& garder) {
     }
 }
 
+// The fewest steps so far for each value of the range. A value out of the range goes to one slot
+// past its end, whose content is never read: no branch on the range, which most values miss.
 class Meilleurs {
   public:
     Meilleurs(int bas, int haut)
-        : bas_(bas), etapes_(static_cast<std::size_t>(haut - bas + 1), aucune) {}
+        : bas_(bas), haut_(haut), etapes_(static_cast<std::size_t>(haut - bas + 2), aucune) {}
 
     void noter(Valeur v, int etapes) {
-        const auto k = static_cast<std::uint64_t>(v - bas_);
-        if (k < etapes_.size() && etapes_[k] > etapes) {
-            etapes_[k] = static_cast<std::int8_t>(etapes);
-        }
+        const auto k = std::min(static_cast<std::uint64_t>(v - bas_), etapes_.size() - 1);
+        etapes_[k] = std::min(etapes_[k], static_cast<std::int8_t>(etapes));
     }
 
     // The same for every value one step makes of x and y, with the division's test put after a
@@ -57,21 +70,22 @@ class Meilleurs {
         noter(x + y, etapes);
         noter(grand - petit, etapes);
         noter(x * y, etapes);
-        if (grand >= petit * bas_ && grand < petit * (haut() + 1) && grand % petit == 0) {
+        if (grand >= petit * bas_ && grand <= petit * haut_ && grand % petit == 0) {
             noter(grand / petit, etapes);
         }
     }
 
     std::vector<std::int8_t> resultat() && {
+        etapes_.pop_back();
         std::replace(etapes_.begin(), etapes_.end(), aucune, std::int8_t{-1});
         return std::move(etapes_);
     }
 
   private:
     static constexpr std::int8_t aucune = 127;
-    Valeur haut() const { return bas_ + static_cast<Valeur>(etapes_.size()) - 1; }
 
     Valeur bas_;
+    Valeur haut_;
     std::vector<std::int8_t> etapes_;
 };
 
@@ -87,7 +101,7 @@ std::vector<std::int8_t> etapes_sur_cinq_plaques(const Plaques& plaques, int bas
         meilleurs.noter(plaques[k], 0);
     }
     for (unsigned m = 1; m <= tout; ++m) {
-        if (std::popcount(m) == 2) {
+        if (taille(m) == 2) {
             const int i = std::countr_zero(m), j = std::countr_zero(m & (m - 1));
             combiner(plaques[i], plaques[j], [&](Valeur r) { paires[m].ajouter(r); });
             for (const Valeur r : paires[m]) {
@@ -96,7 +110,7 @@ std::vector<std::int8_t> etapes_sur_cinq_plaques(const Plaques& plaques, int bas
         }
     }
     for (unsigned m = 1; m <= tout; ++m) {
-        if (std::popcount(m) != 3) {
+        if (taille(m) != 3) {
             continue;
         }
         for (int k = 0; k < nombre_plaques; ++k) {
@@ -115,7 +129,7 @@ std::vector<std::int8_t> etapes_sur_cinq_plaques(const Plaques& plaques, int bas
     }
     Quadruple q;
     for (unsigned m = 1; m <= tout; ++m) {
-        if (std::popcount(m) != 4) {
+        if (taille(m) != 4) {
             continue;
         }
         // Each split into two parts once: the part holding the lowest plate is `a`.
@@ -127,11 +141,11 @@ std::vector<std::int8_t> etapes_sur_cinq_plaques(const Plaques& plaques, int bas
             }
             const unsigned b = m ^ a;
             const auto ajouter = [&](Valeur r) { q.ajouter(r); };
-            if (std::popcount(a) == 1) {
+            if (taille(a) == 1) {
                 for (const Valeur y : triples[b]) {
                     combiner(plaques[std::countr_zero(a)], y, ajouter);
                 }
-            } else if (std::popcount(b) == 1) {
+            } else if (taille(b) == 1) {
                 for (const Valeur y : triples[a]) {
                     combiner(plaques[std::countr_zero(b)], y, ajouter);
                 }
@@ -157,11 +171,11 @@ std::vector<std::int8_t> etapes_sur_cinq_plaques(const Plaques& plaques, int bas
     }
     // Five plates as two against three.
     for (unsigned p = 1; p <= tout; ++p) {
-        if (std::popcount(p) != 2) {
+        if (taille(p) != 2) {
             continue;
         }
         for (unsigned t = 1; t <= tout; ++t) {
-            if (std::popcount(t) == 3 && (p & t) == 0) {
+            if (taille(t) == 3 && (p & t) == 0) {
                 for (const Valeur x : paires[p]) {
                     for (const Valeur y : triples[t]) {
                         meilleurs.noter_combinaisons(x, y, 4);
