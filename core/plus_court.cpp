@@ -89,6 +89,30 @@ class Meilleurs {
     std::vector<std::int8_t> etapes_;
 };
 
+// The values y for which one step on x and y can land in [bas, haut]: y + x, y - x, x - y,
+// y * x, y / x and x / y each need y in one window.
+class Fenetres {
+  public:
+    Fenetres(Valeur x, Valeur bas, Valeur haut)
+        : f_{{{bas - x, haut - x},
+              {bas + x, haut + x},
+              {x - haut, x - bas},
+              {(bas + x - 1) / x, haut / x},
+              {x * bas, x * haut},
+              {(x + haut - 1) / haut, x / bas}}} {}
+
+    bool utile(Valeur y) const {
+        bool dedans = false;
+        for (const auto& [bas, haut] : f_) {
+            dedans |= (y >= bas) & (y <= haut);
+        }
+        return dedans;
+    }
+
+  private:
+    std::array<std::pair<Valeur, Valeur>, 6> f_;
+};
+
 } // namespace
 
 std::vector<std::int8_t> etapes_sur_cinq_plaques(const Plaques& plaques, int bas, int haut) {
@@ -128,6 +152,8 @@ std::vector<std::int8_t> etapes_sur_cinq_plaques(const Plaques& plaques, int bas
         }
     }
     Quadruple q;
+    // Over a narrow range, most values of four plates fall in no window, and testing first pays.
+    const bool etroit = haut - bas < 100;
     for (unsigned m = 1; m <= tout; ++m) {
         if (taille(m) != 4) {
             continue;
@@ -163,8 +189,11 @@ std::vector<std::int8_t> etapes_sur_cinq_plaques(const Plaques& plaques, int bas
         // Five plates as one of the two left out with these four.
         for (int k = 0; k < nombre_plaques; ++k) {
             if (!((m >> k) & 1)) {
+                const Fenetres f(plaques[k], bas, haut);
                 for (const Valeur y : q) {
-                    meilleurs.noter_combinaisons(plaques[k], y, 4);
+                    if (!etroit || f.utile(y)) {
+                        meilleurs.noter_combinaisons(plaques[k], y, 4);
+                    }
                 }
             }
         }
