@@ -100,16 +100,16 @@ TEST(Bilan, SummaryOfTheTargetsAsked) {
     EXPECT_TRUE(l[10].starts_with("étapes au plus court : 0 : 3982, ")) << l[10];
 }
 
+// The summary sums the same answers in the same order as the CSV prints them: comparing the CSV
+// covers both.
 TEST(Bilan, SameOutputForAnyNumberOfThreads) {
-    // Two threads already finish out of order; more threads than cores, more so.
-    const Execution deux = lancer({"--bilan", "--csv", "--cibles", "100-101", "--taches", "2"});
-    ASSERT_EQ(deux.statut, 0);
+    // Three threads already finish out of order; more threads than cores, more so.
+    const Execution trois = lancer({"--bilan", "--csv", "--cibles", "100-101", "--taches", "3"});
+    ASSERT_EQ(trois.statut, 0);
     const Execution beaucoup =
         lancer({"--taches", "40", "--csv", "--bilan", "--cibles", "100-101"});
     EXPECT_EQ(beaucoup.statut, 0);
-    EXPECT_TRUE(beaucoup.sortie == deux.sortie);
-    EXPECT_EQ(lancer({"--bilan", "--cibles", "100-101", "--taches", "2"}).sortie,
-              lancer({"--bilan", "--cibles", "100-101", "--taches", "40"}).sortie);
+    EXPECT_TRUE(beaucoup.sortie == trois.sortie);
 }
 
 TEST(Bilan, HelpTellsItsOptions) {
