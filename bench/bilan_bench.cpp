@@ -3,8 +3,8 @@
 // the fewest steps apart), a sample of the sets HASARD draws, the slowest sets, and the whole
 // game on one thread.
 #include "bilan.h"
+#include "etapes_cibles.h"
 #include "jeux_hasard.h"
-#include "plus_court.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,7 +11,7 @@
 #include "bilan.h"
 
 #include "chercher.h"
-#include "plus_court.h"
+#include "etapes_cibles.h"
 
 #include <algorithm>
 

@@ -34,14 +34,14 @@ TEST_P(ChaqueCible, EqualsTheSearchAndTheFewestSteps) {
     ASSERT_EQ(r.etapes_solution.size(), std::size_t{cible_max - cible_min + 1});
     ASSERT_EQ(r.etapes_plus_court.size(), r.etapes_solution.size());
     const Atteignables at = calculer_atteignables(en_jeu(plaques), nombre_plaques);
-    const std::vector<int> plus_court = etapes_minimales(at, cible_min, cible_max);
+    const std::vector<int> minimales = etapes_minimales(at, cible_min, cible_max);
     for (int cible = cible_min; cible <= cible_max; ++cible) {
         EtatTirage etat = test::etat_pret(plaques, static_cast<std::uint16_t>(cible));
         chercher(etat, en_jeu(plaques), nombre_plaques);
         const int lignes = etat.trouve ? nombre_plaques - etat.niveau_trouve : sans_solution;
         const std::size_t k = static_cast<std::size_t>(cible - cible_min);
         EXPECT_EQ(r.etapes_solution[k], lignes) << "target " << cible;
-        EXPECT_EQ(r.etapes_plus_court[k], plus_court[k]) << "target " << cible;
+        EXPECT_EQ(r.etapes_plus_court[k], minimales[k]) << "target " << cible;
     }
 }
 
@@ -99,14 +99,14 @@ TEST(Repondeur, TheFiftyFiveSetsWithTheFourLargePlates) {
     EXPECT_EQ(totaux.tout.avec_solution, 43710);
     EXPECT_EQ(totaux.par_grandes_plaques[4].avec_solution, 43710);
     // Each problem counted once in each histogram, never in fewer steps than the fewest.
-    std::int64_t solution = 0, plus_court = 0;
+    std::int64_t solution = 0, court = 0;
     for (int e = 0; e < nombre_plaques; ++e) {
         solution += totaux.etapes_solution[e];
-        plus_court += totaux.etapes_plus_court[e];
-        EXPECT_GE(plus_court, solution) << "up to " << e << " steps";
+        court += totaux.etapes_plus_court[e];
+        EXPECT_GE(court, solution) << "up to " << e << " steps";
     }
     EXPECT_EQ(solution, 43710);
-    EXPECT_EQ(plus_court, 43710);
+    EXPECT_EQ(court, 43710);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // Subsets of up to three plates keep all of their values; those of four and five only note the
 // values that fall in the range, the four-plate ones keeping theirs, duplicates and all, just long
 // enough to be combined with each plate left out.
-#include "plus_court.h"
+#include "etapes_cibles.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The fewest steps with at most five plates, against the values of every subset.
 #include "atteignables.h"
+#include "etapes_cibles.h"
 #include "jeux_hasard.h"
-#include "plus_court.h"
 
 #include <gtest/gtest.h>
 
