@@ -71,7 +71,8 @@ const auto proche = [](const TirageBanc& t) {
 
 // One iteration answers every draw of the batch; par_tirage is the mean per draw.
 template <typename Reponse>
-void BM_Lot(benchmark::State& state, const std::vector<TirageBanc>& (*lot)(), Reponse reponse) {
+void BM_Reponses(benchmark::State& state, const std::vector<TirageBanc>& (*lot)(),
+                 Reponse reponse) {
     const auto& tirages = lot();
     for (auto _ : state) {
         for (const TirageBanc& t : tirages) {
@@ -86,7 +87,8 @@ void BM_Lot(benchmark::State& state, const std::vector<TirageBanc>& (*lot)(), Re
 
 // The slowest draws of the batch, in microseconds: each draw's best of a few runs.
 template <typename Reponse>
-void BM_Pires(benchmark::State& state, const std::vector<TirageBanc>& (*lot)(), Reponse reponse) {
+void BM_PiresReponses(benchmark::State& state, const std::vector<TirageBanc>& (*lot)(),
+                      Reponse reponse) {
     const auto& tirages = lot();
     std::vector<std::pair<double, std::uint32_t>> durees;
     for (auto _ : state) {
@@ -111,23 +113,21 @@ void BM_Pires(benchmark::State& state, const std::vector<TirageBanc>& (*lot)(), 
     }
 }
 
-BENCHMARK_CAPTURE(BM_Lot, fenetre, tirages_pool, fenetre)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Lot, plus_court, tirages_pool, court)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Pires, fenetre, tirages_pool, fenetre)
+BENCHMARK_CAPTURE(BM_Reponses, fenetre, tirages_pool, fenetre)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Reponses, plus_court, tirages_pool, court)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PiresReponses, fenetre, tirages_pool, fenetre)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_Pires, plus_court, tirages_pool, court)
+BENCHMARK_CAPTURE(BM_PiresReponses, plus_court, tirages_pool, court)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_Lot, fenetre_sans_solution, tirages_sans_solution, fenetre)
+BENCHMARK_CAPTURE(BM_Reponses, fenetre_sans_solution, tirages_sans_solution, fenetre)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Lot, plus_proche, tirages_sans_solution, proche)
+BENCHMARK_CAPTURE(BM_Reponses, plus_proche, tirages_sans_solution, proche)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Pires, plus_proche, tirages_sans_solution, proche)
+BENCHMARK_CAPTURE(BM_PiresReponses, plus_proche, tirages_sans_solution, proche)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
 } // namespace
 } // namespace tavelor
-
-BENCHMARK_MAIN();
