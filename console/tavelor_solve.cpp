@@ -7,6 +7,7 @@
 #include "version.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <ostream>
@@ -106,9 +107,33 @@ int lancer(std::span<const char* const> arguments) {
     return statut;
 }
 
+// Throwing std::bad_alloc needs memory too: once the heap is spent, the run-time library has
+// nothing left to build the exception in and aborts. A reserve taken at start-up, given back the
+// first time an allocation fails, lets that exception be built and caught, so that what was
+// printed goes out and the message follows. The handler can take no argument, hence the one
+// variable of static lifetime.
+void** reserve() {
+    static void* bloc = nullptr;
+    return &bloc;
+}
+
+void rendre_la_reserve() {
+    std::free(*reserve());
+    *reserve() = nullptr;
+    std::set_new_handler(nullptr);
+}
+
+constexpr std::size_t taille_reserve = 256 * 1024;
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    *reserve() = std::malloc(taille_reserve);
+    if (*reserve() == nullptr) {
+        signaler("tavelor-solve : mémoire insuffisante\n");
+        return statut_erreur;
+    }
+    std::set_new_handler(rendre_la_reserve);
     try {
         return lancer(std::span<const char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
     } catch (const std::bad_alloc&) {
