@@ -21,11 +21,12 @@ installer_paquets() {
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${manquants[@]}"
 }
 
-# What building the window and running it need.
+# What building the window and running it need; nlohmann-json3-dev for tavelor-solve --json.
 paquets_construction=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
     fonts-liberation2
+    nlohmann-json3-dev
 )
 
 # What the tests need besides: GoogleTest, Google Benchmark, the desktop file checkers, and
