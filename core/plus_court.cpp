@@ -363,6 +363,11 @@ std::optional<Chemin> plus_court(const Atteignables& at, const Nombres& a, int n
     if (etapes == 0) {
         return Chemin{};
     }
+    if (etapes == nombre_plaques - 1 && n == nombre_plaques && cible >= 0 && cible <= UINT16_MAX) {
+        // Every way then takes five steps, so the window's first way is the first of the
+        // shortest, and its search, which remembers more, finds it sooner.
+        return chemin_fenetre(a, static_cast<std::uint16_t>(cible));
+    }
     const auto fait = [&](unsigned m) { return atteignable(at, m, cible); };
     return CourseLimitee(cible, etapes, sous_ensembles(n, etapes + 1, fait)).chercher(a, n);
 }

@@ -30,9 +30,11 @@ paquets_construction=(
 )
 
 # What the tests need besides: GoogleTest, Google Benchmark, the desktop file checkers, and
-# clang with its runtimes for the fuzz targets, and clang-format.
+# clang with its runtimes for the fuzz targets, and clang-format; strace counts tavelor-solve's
+# writes.
 paquets_tests=(
     libgtest-dev libbenchmark-dev
     desktop-file-utils appstream
     clang libclang-rt-14-dev clang-format
+    strace
 )

@@ -421,7 +421,7 @@ struct Coquille {
 
 Coquille coquille(const std::string& script, const std::vector<std::string>& fichiers = {}) {
     const fs::path dossier = dossier_du_test();
-    std::ofstream(dossier / "script.sh") << "TS='" TAVELOR_SOLVE "'\n" << script << "\n";
+    std::ofstream(dossier / "script.sh") << "export TS='" TAVELOR_SOLVE "'\n" << script << "\n";
     const std::string commande = "cd '" + dossier.string() + "' && bash script.sh 2>erreurs";
     const int brut = std::system(commande.c_str());
     Coquille c;
@@ -508,6 +508,33 @@ TEST(TavelorSolveOutput, EachAnswerGoesOutWhenNoMoreInputIsWaiting) {
     EXPECT_EQ(c.statut, 0);
     EXPECT_EQ(c.fichiers[0], "oui\n");
     EXPECT_EQ(c.fichiers[1], bloc_987 + bloc_999);
+}
+
+// How many writes the program makes to its standard output, counted by strace, for the entries of
+// `lignes` read from a file; `terminal` puts a terminal on the output, through script.
+int ecritures(const std::string& lignes, bool terminal) {
+    const std::string trace = "strace -e trace=write -o traces $TS < entree";
+    const Coquille c =
+        coquille("printf '" + lignes + "' > entree; " +
+                     (terminal ? "script -qec '" + trace + "' /dev/null" : trace + " > sortie") +
+                     " > /dev/null; grep -c '^write(1,' traces > compte",
+                 {"compte"});
+    return c.fichiers[0].empty() ? -1 : std::stoi(c.fichiers[0]);
+}
+
+TEST(TavelorSolveOutput, ALargeFileIsWrittenInLargeBlocksAndATerminalEntryByEntry) {
+    if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "strace cannot trace here";
+    }
+    std::string lignes;
+    for (int k = 0; k < 2000; ++k) {
+        lignes += "5 6 6 8 25 100 987\\n";
+    }
+    // The input never runs dry before its end: the answers go out as the buffer fills.
+    const int vers_fichier = ecritures(lignes, false);
+    EXPECT_GT(vers_fichier, 0);
+    EXPECT_LT(vers_fichier, 20);
+    EXPECT_EQ(ecritures("5 6 6 8 25 100 987\\n1 2 3 4 5 6 999\\n1 2 4 6 10 100 122\\n", true), 3);
 }
 
 TEST(TavelorSolveFaults, NoLimitOnMemoryEndsInASignal) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The nearest value and its way; the step texts read back as numbers.
 #include "coup.h"
+#include "hasard.h"
 #include "plus_court.h"
 #include "plus_proche.h"
 #include "reference/plus_court_simple.h"
@@ -45,6 +46,26 @@ INSTANTIATE_TEST_SUITE_P(
                       CasProche{"a_plate", {54, 59, 65, 72, 100, 100}, 101, 100, 1, 0},
                       CasProche{"reached", {1, 2, 4, 6, 10, 100}, 122, 122, 0, 3}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(PlusProche, WaysOnPoolDrawsWithoutSolutionAreThePlainSearchs) {
+    int sans_solution = 0;
+    for (std::uint32_t graine = 1; graine <= 400; ++graine) {
+        const Tirage t = tirer_au_hasard(graine);
+        const Nombres a = en_jeu(t.plaques);
+        if (plus_court(a, nombre_plaques, t.cible)) {
+            continue;
+        }
+        ++sans_solution;
+        SCOPED_TRACE(graine);
+        const std::optional<tavelor::PlusProche> p =
+            chercher_plus_proche(a, nombre_plaques, t.cible);
+        ASSERT_TRUE(p);
+        EXPECT_GT(p->ecart, 0);
+        EXPECT_TRUE(p->valeur == t.cible - p->ecart || p->valeur == t.cible + p->ecart);
+        EXPECT_EQ(p->chemin, reference::plus_court_simple(a, nombre_plaques, p->valeur));
+    }
+    EXPECT_GT(sans_solution, 10);
+}
 
 TEST(PlusProche, NothingInPlay) {
     EXPECT_FALSE(chercher_plus_proche({}, 0, 100));
