@@ -77,7 +77,7 @@ class CourseLimitee {
   private:
     // The numbers in play that were made by steps, with what they were made from: this decides
     // whether the steps left can succeed, whatever order the steps so far came in. Sorted by
-    // subset, which are disjoint; 0 when a value is too large to pack.
+    // subset, which are disjoint; none when a value is too large to pack.
     struct Cle {
         std::array<std::uint64_t, nombre_plaques / 2> parts{};
         bool operator==(const Cle&) const = default;
@@ -374,7 +374,11 @@ std::optional<Chemin> plus_court(const Atteignables& at, const Nombres& a, int n
 
 std::optional<Chemin> plus_court(const Nombres& a, int n, std::int64_t cible) {
     n = std::clamp(n, 0, nombre_plaques);
-    if (n != nombre_plaques || cible < 0 || cible > UINT16_MAX) {
+    // The small subsets' values are made without overflow checks, for plates.
+    const bool plaques = std::all_of(a.begin(), a.begin() + n, [](std::int64_t v) {
+        return v >= plaque_min && v <= plaque_max;
+    });
+    if (n != nombre_plaques || !plaques || cible < 1 || cible > UINT16_MAX) {
         return plus_court(calculer_atteignables(a, n), a, n, cible);
     }
     for (int k = 0; k < n; ++k) {

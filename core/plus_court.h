@@ -12,12 +12,12 @@
 
 namespace tavelor {
 
-// From a[0..n-1], the pairs and operations tried in the order and with the pruning of `chercher`:
-// nullopt when `cible` cannot be made, an empty way when it is one of the numbers.
+// From a[0..n-1], positive numbers as every draw's plates are, the pairs and operations tried in
+// the order and with the pruning of `chercher`: nullopt when `cible` cannot be made, an empty way
+// when it is one of the numbers.
 std::optional<Chemin> plus_court(const Nombres& a, int n, std::int64_t cible);
 
-// The same, with what a[0..n-1] can make already worked out (`at` from calculer_atteignables(a,
-// n)).
+// The same, with at = calculer_atteignables(a, n) already worked out.
 std::optional<Chemin> plus_court(const Atteignables& at, const Nombres& a, int n,
                                  std::int64_t cible);
 

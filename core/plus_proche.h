@@ -17,8 +17,8 @@ struct PlusProche {
     Chemin chemin;          // as plus_court gives it; empty when valeur is one of the numbers
 };
 
-// The value nearest to `cible` that a[0..n-1] can make, each number used at most once, the lower
-// one on a tie, with its way; nullopt when there is no number in play.
+// The value nearest to `cible` that a[0..n-1], positive numbers, can make, each used at most
+// once, the lower one on a tie, with its way; nullopt when there is no number in play.
 std::optional<PlusProche> chercher_plus_proche(const Nombres& a, int n, std::int64_t cible);
 
 } // namespace tavelor

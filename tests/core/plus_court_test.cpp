@@ -68,7 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
         // 12 - 6 = 6 is pruned, so 6 x 5 is the first one-step way, not a later pair.
         CasCourt{
             "pruned_subtraction", {12, 6, 5}, 30, std::vector<std::string>{"6   x   5   =   30"}},
-        CasCourt{"nothing_in_play", {}, 100, std::nullopt}));
+        CasCourt{"nothing_in_play", {}, 100, std::nullopt},
+        // Numbers that are not plates, and a target no step makes, take the whole table.
+        CasCourt{"beyond_the_plates",
+                 {150, 4, 1, 1, 1, 1},
+                 600,
+                 std::vector<std::string>{"150   x   4   =   600"}},
+        CasCourt{"target_zero", {1, 2, 3, 4, 5, 6}, 0, std::nullopt}));
 
 void expect_same_as_plain(const Nombres& a, int n, std::int64_t cible) {
     const std::optional<Chemin> rapide = plus_court(a, n, cible);
