@@ -68,6 +68,25 @@ const auto court = [](const TirageBanc& t) {
 const auto proche = [](const TirageBanc& t) {
     benchmark::DoNotOptimize(chercher_plus_proche(t.nombres, nombre_plaques, t.cible));
 };
+// What tavelor-solve does for an entry with either option: the window's search first, whose
+// outcome decides whether the other answer is needed, and whose way the shortest one may be.
+const auto console_court = [](const TirageBanc& t) {
+    EtatTirage etat;
+    etat.nombre_a_trouver = t.cible;
+    chercher(etat, t.nombres, nombre_plaques);
+    if (etat.trouve) {
+        benchmark::DoNotOptimize(
+            plus_court(t.nombres, nombre_plaques, t.cible, chemin_trouve(etat)));
+    }
+};
+const auto console_proche = [](const TirageBanc& t) {
+    EtatTirage etat;
+    etat.nombre_a_trouver = t.cible;
+    chercher(etat, t.nombres, nombre_plaques);
+    if (!etat.trouve) {
+        proche(t);
+    }
+};
 
 // One iteration answers every draw of the batch; par_tirage is the mean per draw.
 template <typename Reponse>
@@ -121,11 +140,19 @@ BENCHMARK_CAPTURE(BM_PiresReponses, fenetre, tirages_pool, fenetre)
 BENCHMARK_CAPTURE(BM_PiresReponses, plus_court, tirages_pool, court)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK_CAPTURE(BM_Reponses, fenetre_puis_plus_court, tirages_pool, console_court)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PiresReponses, fenetre_puis_plus_court, tirages_pool, console_court)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Reponses, fenetre_sans_solution, tirages_sans_solution, fenetre)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Reponses, plus_proche, tirages_sans_solution, proche)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PiresReponses, plus_proche, tirages_sans_solution, proche)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PiresReponses, fenetre_puis_plus_proche, tirages_sans_solution, console_proche)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

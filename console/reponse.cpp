@@ -37,7 +37,7 @@ Reponse repondre(std::string_view entree, const Reglages& reglages) {
     // One step is as short as a way gets.
     const bool raccourcir = reglages.plus_court && r.chemin.size() > 1;
     if (raccourcir) {
-        r.chemin = plus_court(nombres, nombre_plaques, r.cible).value_or(r.chemin);
+        r.chemin = plus_court(nombres, nombre_plaques, r.cible, r.chemin).value_or(r.chemin);
         for (const Coup& coup : r.chemin) {
             r.lignes.push_back(ligne_etape(coup));
         }

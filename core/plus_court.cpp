@@ -372,7 +372,11 @@ std::optional<Chemin> plus_court(const Atteignables& at, const Nombres& a, int n
     return CourseLimitee(cible, etapes, sous_ensembles(n, etapes + 1, fait)).chercher(a, n);
 }
 
-std::optional<Chemin> plus_court(const Nombres& a, int n, std::int64_t cible) {
+namespace {
+
+// `fenetre`, when given, is the window's first way to `cible`.
+std::optional<Chemin> plus_court_de(const Nombres& a, int n, std::int64_t cible,
+                                    const Chemin* fenetre) {
     n = std::clamp(n, 0, nombre_plaques);
     // The small subsets' values are made without overflow checks, for plates.
     const bool plaques = std::all_of(a.begin(), a.begin() + n, [](std::int64_t v) {
@@ -386,20 +390,41 @@ std::optional<Chemin> plus_court(const Nombres& a, int n, std::int64_t cible) {
             return Chemin{};
         }
     }
+    // The window's way, when it has the fewest steps, is the first of the shortest.
+    const auto chercher_en = [&](int etapes, const std::vector<unsigned>& s) {
+        if (fenetre != nullptr && fenetre->size() == static_cast<std::size_t>(etapes)) {
+            return std::optional<Chemin>(*fenetre);
+        }
+        return CourseLimitee(cible, etapes, s).chercher(a, n);
+    };
     // The small subsets say whether four steps or fewer do, and which subsets make the target.
     const PetitsSousEnsembles petits(a, n);
     for (int etapes = 1; etapes <= 3; ++etapes) {
         const auto fait = [&](unsigned m) { return petits.fait(m, cible); };
         const std::vector<unsigned> s = sous_ensembles(n, etapes + 1, fait);
         if (!s.empty()) {
-            return CourseLimitee(cible, etapes, s).chercher(a, n);
+            return chercher_en(etapes, s);
         }
     }
     if (const std::vector<unsigned> s = petits.cinq_qui_font(cible); !s.empty()) {
-        return CourseLimitee(cible, 4, s).chercher(a, n);
+        return chercher_en(4, s);
     }
     // Five steps or none: then the window's first way is the first of the shortest.
+    if (fenetre != nullptr) {
+        return *fenetre;
+    }
     return chemin_fenetre(a, static_cast<std::uint16_t>(cible));
+}
+
+} // namespace
+
+std::optional<Chemin> plus_court(const Nombres& a, int n, std::int64_t cible) {
+    return plus_court_de(a, n, cible, nullptr);
+}
+
+std::optional<Chemin> plus_court(const Nombres& a, int n, std::int64_t cible,
+                                 const Chemin& fenetre) {
+    return plus_court_de(a, n, cible, &fenetre);
 }
 
 } // namespace tavelor

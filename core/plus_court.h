@@ -17,6 +17,11 @@ namespace tavelor {
 // when it is one of the numbers.
 std::optional<Chemin> plus_court(const Nombres& a, int n, std::int64_t cible);
 
+// The same when `fenetre` is the first way the window's search found to `cible` (at least one
+// step): it is the answer whenever no way is shorter, which saves searching again.
+std::optional<Chemin> plus_court(const Nombres& a, int n, std::int64_t cible,
+                                 const Chemin& fenetre);
+
 // The same, with at = calculer_atteignables(a, n) already worked out.
 std::optional<Chemin> plus_court(const Atteignables& at, const Nombres& a, int n,
                                  std::int64_t cible);

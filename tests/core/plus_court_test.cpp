@@ -83,6 +83,17 @@ void expect_same_as_plain(const Nombres& a, int n, std::int64_t cible) {
     if (simple) {
         ASSERT_EQ(textes(*rapide), textes(*simple));
     }
+    // Given the window's way, as the console gives it.
+    EtatTirage etat;
+    etat.nombre_a_trouver = static_cast<std::uint16_t>(cible);
+    chercher(etat, a, n);
+    const Chemin fenetre = chemin_trouve(etat);
+    if (!fenetre.empty()) {
+        ASSERT_TRUE(simple);
+        const std::optional<Chemin> avec_fenetre = plus_court(a, n, cible, fenetre);
+        ASSERT_TRUE(avec_fenetre);
+        ASSERT_EQ(textes(*avec_fenetre), textes(*simple));
+    }
 }
 
 TEST(PlusCourt, FindsThePlainSearchsWayOnPoolDraws) {
