@@ -10,7 +10,7 @@ namespace {
 
 using namespace tavelor_solve_test;
 
-TEST(TavelorSolveOptions, UnreadableInputSaysWhyAfterWhatWasPrinted) {
+TEST(TavelorSolveInput, UnreadableInputSaysWhy) {
     const fs::path dossier = dossier_du_test();
     const std::string commande = "'" TAVELOR_SOLVE "' < / >'" + (dossier / "sortie").string() +
                                  "' 2>'" + (dossier / "erreurs").string() + "'";
