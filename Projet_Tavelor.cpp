@@ -7,6 +7,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    installer_bureau();
     installer_traduction_qt();
     TForm1 Form1;
     Form1.show();

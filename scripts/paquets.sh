@@ -21,11 +21,12 @@ installer_paquets() {
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${manquants[@]}"
 }
 
-# What building the window and running it need; nlohmann-json3-dev for tavelor-solve --json.
+# What building the window and running it need (libqt6svg6 draws its icon; nlohmann-json3-dev
+# is the JSON encoder of tavelor-solve --json).
 paquets_construction=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
-    fonts-liberation2
+    fonts-liberation2 libqt6svg6
     nlohmann-json3-dev
 )
 
@@ -37,4 +38,9 @@ paquets_tests=(
     desktop-file-utils appstream
     clang libclang-rt-14-dev clang-format
     strace
+)
+
+# What building the Debian package and checking it need.
+paquets_paquet=(
+    dpkg-dev debhelper lintian
 )

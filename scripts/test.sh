@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds and runs every test: the source format, the normal build, the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each fuzz target.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the Debian package with lintian, and a short
+# run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/paquets.sh
@@ -23,6 +24,30 @@ cmake --preset asan >/dev/null
 cmake --build build/asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build/asan -j"$jobs" --output-on-failure
+
+echo "== Paquet Debian et lintian"
+installer_paquets "${paquets_paquet[@]}"
+if command -v dpkg-buildpackage >/dev/null; then
+    # dpkg-buildpackage writes beside the source folder and into it: it works on a copy.
+    paquet=$(mktemp -d)
+    trap 'rm -rf "$paquet"' EXIT
+    mkdir "$paquet/tavelor"
+    tar -cf - --exclude=./build --exclude=./.git . | tar -xf - -C "$paquet/tavelor"
+    # The two builds above ran the suite: the package is built without it, to keep CI short.
+    if ! (cd "$paquet/tavelor" && DEB_BUILD_OPTIONS="nocheck parallel=$jobs" \
+        DEB_BUILD_PROFILES=nocheck dpkg-buildpackage -us -uc -b) >"$paquet/construction.log" 2>&1; then
+        tail -n 60 "$paquet/construction.log"
+        echo "La construction du paquet a échoué"
+        exit 1
+    fi
+    lintian --fail-on error,warning --info --pedantic "$paquet"/tavelor_*.changes
+    echo "lintian : ni erreur ni avertissement"
+    mkdir -p build/paquet
+    cp "$paquet"/tavelor_*.deb build/paquet/
+    ls build/paquet/tavelor_*.deb
+else
+    echo "dpkg-buildpackage absent : pas de paquet"
+fi
 
 echo "== Fuzzing court"
 bash scripts/fuzz.sh "${TAVELOR_FUZZ_SECONDES:-25}"

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
@@ -12,6 +13,12 @@
 QString titre_application(const QString& chemin_executable) {
     const QString nom = QFileInfo(chemin_executable).fileName().section(QLatin1Char('.'), 0, 0);
     return nom.left(1) + nom.mid(1).toLower();
+}
+
+void installer_bureau() {
+    QCoreApplication::setApplicationName(QStringLiteral("tavelor"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tavelor.Tavelor"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.tavelor.Tavelor.svg")));
 }
 
 bool installer_traduction_qt() {

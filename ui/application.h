@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// What the program asks of the application around its window: its title, Qt's own texts in
-// French, and the error box for a command that runs out of memory.
+// What the program asks of the application around its window: its title, its place on the
+// desktop, Qt's own texts in French, and the error box for a command that runs out of memory.
 #pragma once
 
 #include <QString>
@@ -11,6 +11,11 @@
 // The executable's file name without its directory, cut at its first full stop, every
 // character after the first in lower case: "/usr/bin/tavelor" gives "tavelor".
 QString titre_application(const QString& chemin_executable);
+
+// The launcher the windows belong to, and the game's icon on them, so that docks and task
+// switchers show the game's name and icon; the window class "tavelor" is the launcher's
+// StartupWMClass.
+void installer_bureau();
 
 // Loads Qt's French translation when it is installed; true when it was.
 bool installer_traduction_qt();

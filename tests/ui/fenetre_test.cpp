@@ -6,6 +6,7 @@
 #include "volet_texte.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QStyle>
@@ -40,7 +41,10 @@ class FenetreTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { QVERIFY(installer_traduction_qt()); }
+    void initTestCase() {
+        QVERIFY2(installer_traduction_qt(),
+                 "Qt's French texts (qtbase_fr) are missing: install qt6-translations-l10n");
+    }
 
     void startsWithEachPanesOneLine() {
         TForm1 form;
@@ -179,6 +183,9 @@ class FenetreTest : public QObject {
     }
 
     void everyCaptionAndHintShowsWhole() {
+        // The widths below hold for the narrow face the window falls back on.
+        QVERIFY2(QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")),
+                 "Liberation Sans is missing: install fonts-liberation2");
         TForm1 form;
         for (QLineEdit* edit : {form.Edit1, form.Edit2, form.Edit3, form.Edit4}) {
             QStyleOptionFrame option;
