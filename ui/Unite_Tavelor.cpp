@@ -16,6 +16,25 @@ const QColor clRed(255, 0, 0);
 const QColor clGreen(0, 128, 0);
 const QColor clNavy(0, 0, 128);
 
+// Room kept for the error box, which needs a few hundred kilobytes.
+constexpr std::size_t taille_reserve = std::size_t{8} << 20;
+// Room a command must find before it runs: a fixed part for its own lines, the layout and the
+// painting that follow, and for each pane as much again as it holds, since appending to a pane
+// may reallocate its text and its tables of blocks and fragments at twice their size.
+constexpr std::size_t marge_fixe = std::size_t{16} << 20;
+constexpr std::size_t octets_par_caractere = 4;
+constexpr std::size_t octets_par_ligne = 256;
+
+std::size_t marge_commande(std::initializer_list<const QPlainTextEdit*> volets) {
+    std::size_t marge = marge_fixe;
+    for (const QPlainTextEdit* v : volets) {
+        const QTextDocument* d = v->document();
+        marge += octets_par_caractere * static_cast<std::size_t>(d->characterCount()) +
+                 octets_par_ligne * static_cast<std::size_t>(d->blockCount());
+    }
+    return marge;
+}
+
 // The form's face where the machine has it, and close sans-serif faces where it does not;
 // Liberation Sans is narrow enough for every caption and hint to show whole.
 QFont police(int hauteur_pixels) {
@@ -77,7 +96,8 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent), Edit1(champ(this)), Button1(bouton(this)), Button2(bouton(this)),
       tirage(volet(this)), solution(volet(this)), Button3(bouton(this)), Edit3(champ(this)),
       Edit5(champ(this)), Memo1(volet(this)), Edit2(champ(this)), Edit4(champ(this)),
-      volet_tirage_(tirage), volet_solution_(solution), volet_memo1_(Memo1) {
+      volet_tirage_(tirage), volet_solution_(solution), volet_memo1_(Memo1),
+      reserve_(taille_reserve) {
     setWindowTitle(QStringLiteral("Form1"));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -136,13 +156,12 @@ TForm1::TForm1(QWidget* parent)
 void TForm1::Button1Click() {
     // Seeded from the time of day, to the millisecond, at every click.
     const auto graine = static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
-    executer_commande(
-        this, [&] { tavelor::commande_hasard(etat_, volet_tirage_, volet_solution_, graine); });
+    executer([&] { tavelor::commande_hasard(etat_, volet_tirage_, volet_solution_, graine); });
 }
 
 void TForm1::Button2Click() {
     const QByteArray entree = Edit5->text().toUtf8();
-    executer_commande(this, [&] {
+    executer([&] {
         tavelor::commande_choix_personnel(etat_,
                                           std::string_view(entree.constData(), entree.size()),
                                           volet_tirage_, volet_solution_, volet_memo1_);
@@ -150,5 +169,9 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3Click() {
-    executer_commande(this, [&] { tavelor::commande_solution(etat_, volet_solution_); });
+    executer([&] { tavelor::commande_solution(etat_, volet_solution_); });
+}
+
+void TForm1::executer(const std::function<void()>& commande) {
+    executer_commande(this, reserve_, marge_commande({tirage, solution, Memo1}), commande);
 }

@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <limits>
 #include <new>
 
 namespace {
@@ -229,23 +230,39 @@ class FenetreTest : public QObject {
         QVERIFY(form.solution->verticalScrollBar()->value() > 0);
     }
 
+    void outOfMemoryShowsABoxAndTheWindowGoesOn_data() {
+        QTest::addColumn<qulonglong>("marge");
+        QTest::addColumn<QString>("volet");
+        QTest::newRow("the command runs out") << qulonglong{0} << lignes({"solution", "avant"});
+        // More than any machine has: the command does not even start.
+        QTest::newRow("no margin left")
+            << qulonglong{std::numeric_limits<std::size_t>::max() / 2} << lignes({"solution"});
+    }
     void outOfMemoryShowsABoxAndTheWindowGoesOn() {
+        QFETCH(qulonglong, marge);
+        QFETCH(QString, volet);
         TForm1 form;
+        ReserveMemoire reserve(1 << 20);
         QString titre, message;
+        bool reserve_tenue_sous_la_boite = true;
         QTimer::singleShot(0, [&] {
             auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(boite != nullptr);
             titre = boite->windowTitle();
             message = boite->text();
+            reserve_tenue_sous_la_boite = reserve.tenue();
             boite->accept();
         });
-        executer_commande(&form, [&] {
+        executer_commande(&form, reserve, marge, [&] {
             VoletTexte(form.solution).ajouter_ligne("avant");
             throw std::bad_alloc();
         });
         QCOMPARE(titre, titre_application(QCoreApplication::applicationFilePath()));
         QVERIFY(message.contains(QStringLiteral("Mémoire")));
-        QCOMPARE(form.solution->toPlainText(), lignes({"solution", "avant"}));
+        QCOMPARE(form.solution->toPlainText(), volet);
+        // The box had the reserve's room, and the reserve is back for the next one.
+        QVERIFY(!reserve_tenue_sous_la_boite);
+        QVERIFY(reserve.tenue());
         QTest::mouseClick(form.Button3, Qt::LeftButton);
         QVERIFY(form.solution->toPlainText().endsWith(
             QStringLiteral(" il faut un tirage préalable !\n")));
