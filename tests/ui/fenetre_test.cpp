@@ -213,6 +213,39 @@ class FenetreTest : public QObject {
         QCOMPARE(form.tirage->textCursor().position(), form.tirage->toPlainText().size());
     }
 
+    void undoLeavesTheProgramsLines() {
+        struct Cas {
+            const char* nom;
+            QPushButton* TForm1::*bouton;
+            QPlainTextEdit* TForm1::*volet;
+        };
+        const Cas cas[] = {
+            {"tirage after HASARD", &TForm1::Button1, &TForm1::tirage},
+            {"solution after HASARD", &TForm1::Button1, &TForm1::solution},
+            {"solution after SOLUTION", &TForm1::Button3, &TForm1::solution},
+            {"Memo1 after CHOIX  PERSONNEL", &TForm1::Button2, &TForm1::Memo1},
+        };
+        for (const Cas& c : cas) {
+            TForm1 form;
+            montrer(form);
+            QPlainTextEdit* boite = form.*c.volet;
+            const QString debut = boite->toPlainText();
+            QTest::mouseClick(form.*c.bouton, Qt::LeftButton);
+            const QString montre = boite->toPlainText();
+            QVERIFY2(montre.size() > debut.size(), c.nom);
+            boite->setFocus();
+            for (int k = 0; k < 8; ++k) {
+                QTest::keyClick(boite, Qt::Key_Z, Qt::ControlModifier);
+            }
+            QVERIFY2(boite->toPlainText() == montre, c.nom);
+            // What the user types there is undone as usual.
+            QTest::keyClicks(boite, QStringLiteral("abc"));
+            QVERIFY2(boite->toPlainText() == montre + QStringLiteral("abc"), c.nom);
+            QTest::keyClick(boite, Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY2(boite->toPlainText() == montre, c.nom);
+        }
+    }
+
     void theNewLineIsInView() {
         TForm1 form;
         montrer(form);
