@@ -5,6 +5,7 @@
 #include "choix_personnel.h"
 #include "hasard.h"
 #include "solution.h"
+#include "style_champ.h"
 
 #include <QTime>
 
@@ -54,9 +55,21 @@ void colorer(QWidget* w, const QColor& couleur) {
     w->setPalette(p);
 }
 
+// Like the form's own controls, a pane or a field shows its selection only while it has the
+// focus: Qt paints a selection without the focus in the inactive colours.
+void masquer_selection_hors_focus(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight,
+               p.color(QPalette::Inactive, QPalette::Base));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText,
+               p.color(QPalette::Inactive, QPalette::Text));
+    w->setPalette(p);
+}
+
 QPlainTextEdit* volet(QWidget* parent) {
     auto* boite = new QPlainTextEdit(parent);
-    boite->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The Windows well, light at the bottom and right as well as dark at the top and left.
+    boite->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     boite->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     boite->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     boite->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -105,25 +118,27 @@ TForm1::TForm1(QWidget* parent)
     colorer(this, clRed);
 
     // Position and size in the client area, font height in pixels and colour (a height of 0
-    // takes the window's font), and the text the control starts with.
+    // takes the window's font), the text the control starts with, and the name a screen reader
+    // announces for a control whose text does not say what it is for.
     struct Controle {
         QWidget* widget;
         int left, top, width, height;
         int hauteur_police;
         QColor couleur;
         const char* texte;
+        const char* nom = nullptr;
     };
     // clang-format off
     const Controle controles[] = {
         {Edit1,    120,  32, 345,  24, 13, clGreen, "   cliquez sur le bouton HASARD pour un tirage aléatoire"},
         {Button1,  592,  32,  75,  25,  0, {},      "HASARD"},
         {Button2,  552, 184, 169,  25,  0, {},      "CHOIX  PERSONNEL"},
-        {tirage,    64, 336, 657,  73, 24, clNavy,  "tirage"},
-        {solution,  64, 432, 313, 153, 19, clRed,   "solution"},
+        {tirage,    64, 336, 657,  73, 24, clNavy,  "tirage", "tirage"},
+        {solution,  64, 432, 313, 153, 19, clRed,   "solution", "solution"},
         {Button3,  572,  64, 115,  25, 13, clRed,   "SOLUTION"},
         {Edit3,    392, 440, 345,  24,  0, {},      " cliquez sur le bouton  SOLUTION  pour avoir la réponse"},
-        {Edit5,     72, 280, 457,  28, 16, clNavy,  ""},
-        {Memo1,     72, 120, 457, 161,  0, {},      "Memo1"},
+        {Edit5,     72, 280, 457,  28, 16, clNavy,  "", "entrée du tirage personnel"},
+        {Memo1,     72, 120, 457, 161,  0, {},      "Memo1", "instructions"},
         {Edit2,     72,  80, 465,  24, 13, clGreen, "  cliquez sur le bouton  CHOIX  PERSONNEL  pour entrer votre propre tirage "},
         {Edit4,    552, 278, 169,  24,  0, {},      " <---  entrée du choix"},
     };
@@ -135,6 +150,17 @@ TForm1::TForm1(QWidget* parent)
             colorer(c.widget, c.couleur);
         }
         ecrire(c.widget, QString::fromUtf8(c.texte));
+        c.widget->setAccessibleName(QString::fromUtf8(c.nom != nullptr ? c.nom : c.texte));
+        if (qobject_cast<QPushButton*>(c.widget) == nullptr) {
+            masquer_selection_hors_focus(c.widget);
+        }
+    }
+
+    // Made after the controls, so that it outlives them when the form goes.
+    auto* style_champ = new StyleChamp;
+    style_champ->setParent(this);
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
+        edit->setStyle(style_champ);
     }
 
     QWidget* const ordre[] = {Button3, Edit1, Button1, Button2, tirage, solution,

@@ -5,6 +5,7 @@
 #include "application.h"
 #include "volet_texte.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -14,6 +15,7 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 #include <new>
 
@@ -33,7 +35,7 @@ class FenetreTest : public QObject {
 
   private:
     // Shown and active, so that focus and keys behave as on a desktop.
-    void montrer(TForm1& form) {
+    void montrer(QWidget& form) {
         form.show();
         QApplication::setActiveWindow(&form);
         form.activateWindow();
@@ -199,6 +201,107 @@ class FenetreTest : public QObject {
                      qPrintable(b->text()));
         }
         QCOMPARE(QFontInfo(form.Edit1->font()).pixelSize(), 13);
+    }
+
+    // Windows' sunken well: on every side a line that stands out from the inside, and the top
+    // and left in shadow, darker than the bottom and right.
+    void everyPaneAndFieldHasASunkenBorderAllRound() {
+        TForm1 form;
+        const QList<QWidget*> cadres{form.tirage, form.solution, form.Memo1, form.Edit1,
+                                     form.Edit2,  form.Edit3,    form.Edit4, form.Edit5};
+        for (QWidget* w : cadres) {
+            const QImage image = w->grab().toImage();
+            const int l = image.width(), h = image.height();
+            const int dedans = qGray(w->palette().color(QPalette::Base).rgb());
+            // The two outer pixels at the middle of each side: top, left, bottom, right.
+            const QPoint bords[4][2] = {{{l / 2, 0}, {l / 2, 1}},
+                                        {{0, h / 2}, {1, h / 2}},
+                                        {{l / 2, h - 1}, {l / 2, h - 2}},
+                                        {{l - 1, h / 2}, {l - 2, h / 2}}};
+            int plus_sombre[4];
+            for (int cote = 0; cote < 4; ++cote) {
+                plus_sombre[cote] = std::min(qGray(image.pixel(bords[cote][0])),
+                                             qGray(image.pixel(bords[cote][1])));
+                QVERIFY2(dedans - plus_sombre[cote] >= 40,
+                         qPrintable(QStringLiteral("%1, side %2: %3 against %4")
+                                        .arg(w->accessibleName())
+                                        .arg(cote)
+                                        .arg(plus_sombre[cote])
+                                        .arg(dedans)));
+            }
+            QVERIFY2(std::max(plus_sombre[0], plus_sombre[1]) <
+                         std::min(plus_sombre[2], plus_sombre[3]),
+                     qPrintable(w->accessibleName()));
+        }
+    }
+
+    void aSelectionShowsOnlyWithTheFocus() {
+        TForm1 form;
+        montrer(form);
+        QWidget autre;
+        autre.resize(100, 100);
+        const auto surligne = [](QWidget* w) {
+            const QImage image = w->grab().toImage();
+            const QRgb bleu = w->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    n += image.pixel(x, y) == bleu;
+                }
+            }
+            return n;
+        };
+        const QList<QWidget*> champs{form.tirage, form.solution, form.Memo1, form.Edit1,
+                                     form.Edit2,  form.Edit3,    form.Edit4, form.Edit5};
+        form.Edit5->setText(QStringLiteral("5 6 6 8 25 100 987"));
+        for (QWidget* w : champs) {
+            const QByteArray nom_utf8 = w->accessibleName().toUtf8();
+            const char* nom = nom_utf8.constData();
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            QVERIFY2(surligne(w) > 20, nom);
+            // Another control takes the focus, and gives it back.
+            form.Button3->setFocus();
+            QVERIFY2(surligne(w) == 0, nom);
+            w->setFocus();
+            if (qobject_cast<QLineEdit*>(w) != nullptr) {
+                // A field drops its selection with the focus; a pane keeps it.
+                QVERIFY2(surligne(w) == 0, nom);
+                QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            }
+            QVERIFY2(surligne(w) > 20, nom);
+            // Another window takes the focus, and gives it back.
+            montrer(autre);
+            QVERIFY2(surligne(w) == 0, nom);
+            montrer(form);
+            QCOMPARE(QApplication::focusWidget(), w);
+            QVERIFY2(surligne(w) > 20, nom);
+        }
+    }
+
+    void screenReadersHearEachControlsRole() {
+        TForm1 form;
+        const QList<std::pair<QWidget*, QString>> noms{
+            {form.tirage, "tirage"},
+            {form.solution, "solution"},
+            {form.Memo1, "instructions"},
+            {form.Edit5, "entrée du tirage personnel"},
+            {form.Edit1, "   cliquez sur le bouton HASARD pour un tirage aléatoire"},
+            {form.Edit2, "  cliquez sur le bouton  CHOIX  PERSONNEL  pour entrer votre propre "
+                         "tirage "},
+            {form.Edit3, " cliquez sur le bouton  SOLUTION  pour avoir la réponse"},
+            {form.Edit4, " <---  entrée du choix"},
+            {form.Button1, "HASARD"},
+            {form.Button2, "CHOIX  PERSONNEL"},
+            {form.Button3, "SOLUTION"},
+        };
+        for (const auto& [w, nom] : noms) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            QVERIFY(a != nullptr);
+            QCOMPARE(a->text(QAccessible::Name), nom);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.tirage)->role(),
+                 QAccessible::EditableText);
     }
 
     void appendKeepsWhatTheUserTyped() {
