@@ -17,12 +17,12 @@ const QColor clRed(255, 0, 0);
 const QColor clGreen(0, 128, 0);
 const QColor clNavy(0, 0, 128);
 
-// Room kept for the error box, which needs a few hundred kilobytes.
-constexpr std::size_t taille_reserve = std::size_t{8} << 20;
+// Room kept for the error box: a window of its size and its few widgets take well under a megabyte.
+constexpr std::size_t taille_reserve = std::size_t{4} << 20;
 // Room a command must find before it runs: a fixed part for its own lines, the layout and the
-// painting that follow, and for each pane as much again as it holds, since appending to a pane
-// may reallocate its text and its tables of blocks and fragments at twice their size.
-constexpr std::size_t marge_fixe = std::size_t{16} << 20;
+// painting that follow, and for each pane about twice what its text and its tables of blocks and
+// fragments take, since an append may reallocate any of them at twice its size.
+constexpr std::size_t marge_fixe = std::size_t{8} << 20;
 constexpr std::size_t octets_par_caractere = 4;
 constexpr std::size_t octets_par_ligne = 256;
 
