@@ -7,8 +7,11 @@
 #include "solution.h"
 #include "style_champ.h"
 
+#include <QTextDocument>
 #include <QTime>
 
+#include <cstddef>
+#include <initializer_list>
 #include <limits>
 
 namespace {
