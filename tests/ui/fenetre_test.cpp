@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window driven as a user drives it: its start-up texts, the buttons, the keyboard, the
-// layout, and the error box for a command that runs out of memory.
+// layout, the borders, selections, undo and screen-reader names, and the error box for a command
+// that runs out of memory.
 #include "Unite_Tavelor.h"
 #include "application.h"
 #include "volet_texte.h"
