@@ -4,6 +4,7 @@
 #include "bilan_console.h"
 
 #include "bilan.h"
+#include "flux_fd.h"
 #include "jeux_hasard.h"
 #include "resume_bilan.h"
 
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <mutex>
@@ -30,14 +32,15 @@ namespace tavelor::console {
 const char* const aide_bilan =
     "Usage : tavelor-solve --bilan [--cibles MIN-MAX] [--csv] [--taches N]\n"
     "\n"
-    "Résout comme SOLUTION chaque jeu de plaques que HASARD peut tirer contre chaque nombre\n"
-    "à trouver, et écrit le bilan du jeu ; ne lit aucune entrée.\n"
+    "Résout comme SOLUTION chaque jeu de plaques que HASARD peut tirer contre chaque\n"
+    "nombre à trouver, et écrit le bilan du jeu ; ne lit aucune entrée.\n"
     "\n"
-    "  --cibles MIN-MAX   les nombres à trouver de MIN à MAX (de 100 à 999 ; tous par défaut)\n"
+    "  --cibles MIN-MAX   les nombres à trouver de MIN à MAX, de 100 à 999 (tous par\n"
+    "                     défaut)\n"
     "  --csv              une ligne CSV par problème au lieu du bilan :\n"
     "                     plaque1,…,plaque6,cible,etapes_solution,etapes_plus_court\n"
-    "  --taches N         N tâches en parallèle, de 1 à 1024 (par défaut : une par cœur) ;\n"
-    "                     la sortie est la même pour tout N\n";
+    "  --taches N         N tâches en parallèle, de 1 à 1024 (par défaut : une par\n"
+    "                     cœur) ; la sortie est la même pour tout N\n";
 
 namespace {
 
@@ -74,7 +77,7 @@ struct Lecture {
     std::optional<int> statut;
 };
 
-Lecture lire_options(int argc, const char* const argv[]) {
+Lecture lire_options(std::span<const char* const> arguments, std::ostream& sortie) {
     Lecture l;
     bool vus[4] = {};
     const auto une_fois = [&](int k, std::string_view nom) {
@@ -86,16 +89,16 @@ Lecture lire_options(int argc, const char* const argv[]) {
         return true;
     };
     bool options_finies = false;
-    for (int k = 1; k < argc && !l.statut; ++k) {
-        const std::string_view a = argv[k];
-        const bool valeur_suit = k + 1 < argc;
-        if (options_finies || !a.starts_with("--")) {
+    for (std::size_t k = 0; k < arguments.size() && !l.statut; ++k) {
+        const std::string_view a = arguments[k];
+        const bool valeur_suit = k + 1 < arguments.size();
+        if (!options_finies && (a == "--help" || a == "-h")) {
+            sortie << aide_bilan;
+            l.statut = statut_ok;
+        } else if (options_finies || !a.starts_with("--")) {
             l.statut = erreur_usage("--bilan ne lit pas d'entrée : « " + std::string(a) + " »");
         } else if (a == "--") {
             options_finies = true;
-        } else if (a == "--help") {
-            std::cout << aide_bilan;
-            l.statut = statut_ok;
         } else if (a == "--bilan") {
             une_fois(0, a);
         } else if (a == "--csv") {
@@ -106,7 +109,7 @@ Lecture lire_options(int argc, const char* const argv[]) {
             if (!une_fois(2, a)) {
                 break;
             }
-            const std::string_view v = valeur_suit ? std::string_view(argv[++k]) : "";
+            const std::string_view v = valeur_suit ? std::string_view(arguments[++k]) : "";
             const auto tiret = v.find('-');
             const auto bas = entier(v.substr(0, tiret));
             const auto haut = tiret == v.npos ? std::nullopt : entier(v.substr(tiret + 1));
@@ -121,7 +124,7 @@ Lecture lire_options(int argc, const char* const argv[]) {
             if (!une_fois(3, a)) {
                 break;
             }
-            const std::string_view v = valeur_suit ? std::string_view(argv[++k]) : "";
+            const std::string_view v = valeur_suit ? std::string_view(arguments[++k]) : "";
             const auto n = entier(v);
             if (!n || *n < 1 || *n > taches_max) {
                 l.statut = erreur_usage("--taches attend un nombre de 1 à 1024 : « " +
@@ -236,7 +239,7 @@ class Resultats {
     std::exception_ptr echec_;
 };
 
-int calculer(const Options& options) {
+int calculer(const Options& options, std::ostream& sortie_texte) {
     const std::vector<JeuHasard> jeux = jeux_hasard();
     Resultats resultats(jeux.size());
     std::atomic<std::size_t> suivant{0};
@@ -272,8 +275,8 @@ int calculer(const Options& options) {
     Totaux totaux;
     std::string sortie;
     if (options.csv) {
-        std::cout << "plaque1,plaque2,plaque3,plaque4,plaque5,plaque6,cible,etapes_solution,"
-                     "etapes_plus_court\n";
+        sortie_texte << "plaque1,plaque2,plaque3,plaque4,plaque5,plaque6,cible,etapes_solution,"
+                        "etapes_plus_court\n";
     }
     try {
         for (std::size_t k = 0; k < jeux.size(); ++k) {
@@ -284,7 +287,10 @@ int calculer(const Options& options) {
             if (options.csv) {
                 sortie.clear();
                 ecrire_csv(sortie, jeux[k].plaques, r);
-                std::cout.write(sortie.data(), static_cast<std::streamsize>(sortie.size()));
+                sortie_texte.write(sortie.data(), static_cast<std::streamsize>(sortie.size()));
+                if (!sortie_texte) {
+                    break; // the write error is reported; the rest would go nowhere
+                }
             } else {
                 compter(totaux, jeux[k], r);
             }
@@ -296,26 +302,20 @@ int calculer(const Options& options) {
         throw;
     }
     progression.effacer();
-    ouvriers.clear();
+    arreter();
 
     if (!options.csv) {
         for (const std::string& ligne : lignes_bilan(totaux)) {
-            std::cout << ligne << '\n';
+            sortie_texte << ligne << '\n';
         }
-    }
-    std::cout.flush();
-    if (!std::cout) {
-        std::cerr << "tavelor-solve : écriture de la sortie impossible\n";
-        return statut_usage;
     }
     return statut_ok;
 }
 
 } // namespace
 
-bool demande_bilan(int argc, const char* const argv[]) {
-    for (int k = 1; k < argc; ++k) {
-        const std::string_view a = argv[k];
+bool demande_bilan(std::span<const char* const> arguments) {
+    for (const std::string_view a : arguments) {
         if (a == "--") {
             return false;
         }
@@ -326,12 +326,18 @@ bool demande_bilan(int argc, const char* const argv[]) {
     return false;
 }
 
-int lancer_bilan(int argc, const char* const argv[]) {
-    const Lecture l = lire_options(argc, argv);
-    if (l.statut) {
-        return *l.statut;
+int lancer_bilan(std::span<const char* const> arguments) {
+    SortieFd tampon(STDOUT_FILENO);
+    std::ostream sortie(&tampon);
+    const Lecture l = lire_options(arguments, sortie);
+    const int statut = l.statut ? *l.statut : calculer(l.options, sortie);
+    sortie.flush();
+    if (tampon.erreur() != 0) {
+        std::cerr << "tavelor-solve : écriture impossible : " << std::strerror(tampon.erreur())
+                  << '\n';
+        return statut_usage;
     }
-    return calculer(l.options);
+    return statut;
 }
 
 } // namespace tavelor::console

@@ -1,58 +1,68 @@
 // SPDX-License-Identifier: MIT
 #include "resolution.h"
 
-#include "solution.h"
-#include "volet.h"
+#include "json.h"
+#include "reponse.h"
 
+#include <cerrno>
 #include <string>
+#include <system_error>
 
 namespace tavelor::console {
 namespace {
 
-// SOLUTION's report opens with five empty lines that only space it out in the window.
-constexpr std::size_t lignes_d_espacement = 5;
+constexpr std::string_view marque_utf8 = "\xEF\xBB\xBF";
 
 } // namespace
 
-Entree resoudre_entree(std::string_view entree, std::ostream& sortie) {
-    EtatTirage etat;
-    VoletMemoire tirage, solution, memo1;
-    const Entree resultat = commande_choix_personnel(etat, entree, tirage, solution, memo1);
-    if (resultat == Entree::vide) {
-        return resultat;
+Entree resoudre_entree(std::string_view entree, const Reglages& reglages, std::ostream& sortie,
+                       std::optional<std::size_t> ligne) {
+    const Reponse reponse = repondre(entree, reglages);
+    if (reponse.etat == Entree::vide) {
+        return reponse.etat;
     }
-    for (const std::string& ligne : tirage.lignes) {
-        sortie << ligne << '\n';
-    }
-    if (resultat == Entree::acceptee) {
-        VoletMemoire rapport;
-        commande_solution(etat, rapport);
-        for (std::size_t k = lignes_d_espacement; k < rapport.lignes.size(); ++k) {
-            sortie << rapport.lignes[k] << '\n';
+    if (reglages.json) {
+        sortie << objet_json(reponse, ligne) << '\n';
+    } else {
+        for (const std::string& l : reponse.lignes) {
+            sortie << l << '\n';
         }
+        sortie << '\n';
     }
-    sortie << '\n';
-    sortie.flush();
-    return resultat;
+    return reponse.etat;
 }
 
-Bilan resoudre_lignes(std::istream& entrees, std::ostream& sortie) {
+Bilan resoudre_lignes(std::istream& entrees, std::ostream& sortie, const Reglages& reglages,
+                      const std::function<bool()>& vider) {
     Bilan bilan;
     // A stream turns whatever a read throws into its bad state: asking it to throw instead lets
-    // running out of memory inside a long line escape as itself, and leaves read errors here.
+    // running out of memory inside a long line escape as itself, and a failed read with its
+    // cause.
     const std::ios::iostate masque = entrees.exceptions();
     entrees.exceptions(std::ios::badbit);
     std::string ligne;
+    std::size_t numero = 0;
     try {
-        while (std::getline(entrees, ligne)) {
+        while (sortie && std::getline(entrees, ligne)) {
+            ++numero;
+            if (numero == 1 && ligne.starts_with(marque_utf8)) {
+                ligne.erase(0, marque_utf8.size());
+            }
             if (!ligne.empty() && ligne.back() == '\r') {
                 ligne.pop_back();
             }
-            const Entree resultat = resoudre_entree(ligne, sortie);
+            const Entree resultat = resoudre_entree(ligne, reglages, sortie, numero);
             bilan.une_rejetee = bilan.une_rejetee || rejetee(resultat);
+            if (!vider || vider()) {
+                sortie.flush();
+            }
         }
-    } catch (const std::ios_base::failure&) {
-        bilan.lecture_impossible = true;
+    } catch (const std::system_error& e) {
+        // A read that failed below the stream carries its errno; the stream's own failures
+        // carry none.
+        const bool errno_connu = e.code().category() == std::generic_category() ||
+                                 e.code().category() == std::system_category();
+        bilan.erreur_lecture = errno_connu && e.code().value() != 0 ? e.code().value() : EIO;
     }
     entrees.clear(entrees.rdstate() & ~std::ios::badbit);
     entrees.exceptions(masque);

@@ -1,28 +1,37 @@
 // SPDX-License-Identifier: MIT
 // The console's work on its entries: each entry as CHOIX  PERSONNEL then SOLUTION take it, and
-// the lines they would show, printed as text.
+// the lines they would show, printed as text, or one JSON object an entry.
 #pragma once
 
 #include "choix_personnel.h"
+#include "options.h"
 
+#include <cstddef>
+#include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
 namespace tavelor::console {
 
-// Prints what the panes would receive for one entry on a fresh draw: the draw line and the report
-// lines, or the one error line, each entry's block closed by an empty line; nothing for an
-// empty entry. The block goes out at once.
-Entree resoudre_entree(std::string_view entree, std::ostream& sortie);
+// Prints the answer to one entry: as text, the lines the panes would receive (the draw line and
+// the report, or the one error line) and an empty line closing the block; as JSON, one line.
+// Nothing for an empty entry. `ligne` is the entry's line number when it came from a file.
+Entree resoudre_entree(std::string_view entree, const Reglages& reglages, std::ostream& sortie,
+                       std::optional<std::size_t> ligne = std::nullopt);
 
 struct Bilan {
     bool une_rejetee = false;
-    bool lecture_impossible = false;
+    // errno of a failed read, 0 when the input was read to its end.
+    int erreur_lecture = 0;
 };
 
 // Each line of `entrees` is one entry, a final CR removed, to the end of the input; a last
-// line without a line end counts too. Memory grows only with the longest line.
-Bilan resoudre_lignes(std::istream& entrees, std::ostream& sortie);
+// line without a line end counts too, and a UTF-8 byte-order mark opening the input is skipped.
+// After each entry the output is flushed when `vider` says so (always when it is empty). Stops
+// at once when the output fails. Memory grows only with the longest line.
+Bilan resoudre_lignes(std::istream& entrees, std::ostream& sortie, const Reglages& reglages = {},
+                      const std::function<bool()>& vider = {});
 
 } // namespace tavelor::console

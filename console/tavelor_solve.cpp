@@ -1,88 +1,147 @@
 // SPDX-License-Identifier: MIT
 // tavelor-solve: the game's solver from a terminal, one draw as arguments or one a line.
 #include "bilan_console.h"
+#include "flux_fd.h"
+#include "options.h"
 #include "resolution.h"
+#include "texte_aide.h"
+#include "version.h"
 
-#include <cstdio>
-#include <iostream>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <new>
+#include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
+using namespace tavelor::console;
+
 constexpr int statut_ok = 0;
 constexpr int statut_rejet = 1;
-constexpr int statut_usage = 2;
+constexpr int statut_erreur = 2;
 
-constexpr const char* aide =
-    "Usage : tavelor-solve [--] [PLAQUES... CIBLE]\n"
-    "\n"
-    "Résout un tirage du jeu des six plaques, comme CHOIX  PERSONNEL puis SOLUTION.\n"
-    "\n"
-    "  tavelor-solve 5 6 6 8 25 100 987   les arguments, joints par un blanc, font une entrée\n"
-    "  tavelor-solve < FICHIER            sans entrée, chaque ligne de l'entrée standard en est "
-    "une\n"
-    "  --                                 termine les options : tavelor-solve -- -5x 6 6 8 25 100 "
-    "987\n"
-    "  --help                             affiche cette aide\n"
-    "\n"
-    "Pour chaque entrée : la ligne du tirage puis les étapes de la solution, ou la ligne\n"
-    "d'erreur, puis une ligne vide ; rien pour une entrée vide.\n"
-    "\n"
-    "Statut : 0 si toutes les entrées non vides sont acceptées, 1 si l'une est refusée,\n"
-    "2 pour une erreur d'usage, une entrée illisible ou un manque de mémoire.\n";
-
-int lancer(int argc, char* argv[]) {
-    std::string entree;
-    bool une_entree = false;
-    bool options_finies = false;
-    for (int k = 1; k < argc; ++k) {
-        const std::string_view argument = argv[k];
-        if (!options_finies && argument == "--") {
-            options_finies = true;
+// Standard error, written to directly: the messages must go out even when memory has run out.
+void signaler(std::string_view message) {
+    std::string_view reste = message;
+    while (!reste.empty()) {
+        const ssize_t ecrits = ::write(STDERR_FILENO, reste.data(), reste.size());
+        if (ecrits < 0 && errno == EINTR) {
             continue;
         }
-        if (!options_finies && argument == "--help") {
-            std::cout << aide << '\n' << tavelor::console::aide_bilan;
-            return statut_ok;
+        if (ecrits <= 0) {
+            return;
         }
-        if (!options_finies && argument.starts_with("--")) {
-            std::cerr << "tavelor-solve : option inconnue « " << argument
-                      << " » (voir tavelor-solve --help)\n";
-            return statut_usage;
-        }
-        if (une_entree) {
-            entree += ' ';
-        }
-        entree += argument;
-        une_entree = true;
+        reste.remove_prefix(static_cast<std::size_t>(ecrits));
+    }
+}
+
+void signaler_errno(std::string_view quoi, int erreur) {
+    signaler("tavelor-solve : " + std::string(quoi) + " : " + std::strerror(erreur) + "\n");
+}
+
+// Reading a file while appending to it would never end, so that is refused, as cat does.
+bool entree_est_la_sortie() {
+    struct stat entree {};
+    struct stat sortie {};
+    return ::fstat(STDIN_FILENO, &entree) == 0 && ::fstat(STDOUT_FILENO, &sortie) == 0 &&
+           S_ISREG(sortie.st_mode) && entree.st_dev == sortie.st_dev &&
+           entree.st_ino == sortie.st_ino;
+}
+
+// The output's last bytes go out here; a failed write is reported and overrides the status.
+int terminer(std::ostream& sortie, const SortieFd& tampon, int statut) {
+    sortie.flush();
+    if (tampon.erreur() != 0) {
+        signaler_errno("écriture impossible", tampon.erreur());
+        return statut_erreur;
+    }
+    return statut;
+}
+
+int lancer(std::span<const char* const> arguments) {
+    if (demande_bilan(arguments)) {
+        return lancer_bilan(arguments);
+    }
+    SortieFd tampon(STDOUT_FILENO);
+    std::ostream sortie(&tampon);
+    const Options options = lire_options(arguments);
+    if (options.erreur) {
+        signaler(*options.erreur + "\n");
+        return statut_erreur;
+    }
+    switch (options.action) {
+    case Action::aide:
+        sortie << aide << '\n' << aide_bilan;
+        return terminer(sortie, tampon, statut_ok);
+    case Action::version:
+        sortie << "tavelor-solve " << tavelor::version << '\n';
+        return terminer(sortie, tampon, statut_ok);
+    case Action::resoudre:
+        break;
     }
 
-    if (une_entree) {
-        const tavelor::Entree resultat = tavelor::console::resoudre_entree(entree, std::cout);
-        return tavelor::rejetee(resultat) ? statut_rejet : statut_ok;
+    if (options.entree) {
+        const tavelor::Entree resultat = resoudre_entree(*options.entree, options.reglages, sortie);
+        return terminer(sortie, tampon, tavelor::rejetee(resultat) ? statut_rejet : statut_ok);
     }
-    const tavelor::console::Bilan bilan = tavelor::console::resoudre_lignes(std::cin, std::cout);
-    if (bilan.lecture_impossible) {
-        std::cerr << "tavelor-solve : lecture de l'entrée standard impossible\n";
-        return statut_usage;
+    if (entree_est_la_sortie()) {
+        signaler("tavelor-solve : l'entrée standard est aussi le fichier de sortie\n");
+        return statut_erreur;
     }
-    return bilan.une_rejetee ? statut_rejet : statut_ok;
+    EntreeFd lecture(STDIN_FILENO);
+    std::istream entrees(&lecture);
+    // Each entry goes out at once to a terminal, or when the input has nothing more waiting:
+    // a slow producer sees every answer as it comes, a large file does not pay a write each.
+    const Bilan bilan = resoudre_lignes(entrees, sortie, options.reglages,
+                                        [&] { return tampon.terminal() || !lecture.en_attente(); });
+    const int statut = terminer(sortie, tampon, bilan.une_rejetee ? statut_rejet : statut_ok);
+    if (statut == statut_erreur) {
+        return statut;
+    }
+    if (bilan.erreur_lecture != 0) {
+        signaler_errno("lecture de l'entrée standard impossible", bilan.erreur_lecture);
+        return statut_erreur;
+    }
+    return statut;
 }
+
+// Throwing std::bad_alloc needs memory too: once the heap is spent, the run-time library has
+// nothing left to build the exception in and aborts. A reserve taken at start-up, given back the
+// first time an allocation fails, lets that exception be built and caught, so that what was
+// printed goes out and the message follows. The handler can take no argument, hence the one
+// variable of static lifetime.
+void** reserve() {
+    static void* bloc = nullptr;
+    return &bloc;
+}
+
+void rendre_la_reserve() {
+    std::free(*reserve());
+    *reserve() = nullptr;
+    std::set_new_handler(nullptr);
+}
+
+constexpr std::size_t taille_reserve = 256 * 1024;
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    std::ios::sync_with_stdio(false);
+    *reserve() = std::malloc(taille_reserve);
+    if (*reserve() == nullptr) {
+        signaler("tavelor-solve : mémoire insuffisante\n");
+        return statut_erreur;
+    }
+    std::set_new_handler(rendre_la_reserve);
     try {
-        if (tavelor::console::demande_bilan(argc, argv)) {
-            return tavelor::console::lancer_bilan(argc, argv);
-        }
-        return lancer(argc, argv);
+        return lancer(std::span<const char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
     } catch (const std::bad_alloc&) {
-        std::cout.flush();
-        std::fputs("tavelor-solve : mémoire insuffisante\n", stderr);
-        return statut_usage;
+        signaler("tavelor-solve : mémoire insuffisante\n");
+        return statut_erreur;
     }
 }

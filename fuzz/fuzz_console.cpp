@@ -9,6 +9,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream entrees(std::string(reinterpret_cast<const char*>(data), size));
     std::ostringstream sortie;
-    tavelor::console::resoudre_lignes(entrees, sortie);
+    // The options take the answers through more of the code; the first byte picks them.
+    tavelor::console::Reglages reglages;
+    if (size > 0) {
+        reglages.plus_court = (data[0] & 1) != 0;
+        reglages.plus_proche = (data[0] & 2) != 0;
+        reglages.json = (data[0] & 4) != 0;
+    }
+    tavelor::console::resoudre_lignes(entrees, sortie, reglages);
     return 0;
 }

@@ -21,19 +21,23 @@ installer_paquets() {
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${manquants[@]}"
 }
 
-# What building the window and running it need (libqt6svg6 draws its icon).
+# What building the window and running it need (libqt6svg6 draws its icon; nlohmann-json3-dev
+# is the JSON encoder of tavelor-solve --json).
 paquets_construction=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
     fonts-liberation2 libqt6svg6
+    nlohmann-json3-dev
 )
 
 # What the tests need besides: GoogleTest, Google Benchmark, the desktop file checkers, and
-# clang with its runtimes for the fuzz targets, and clang-format.
+# clang with its runtimes for the fuzz targets, and clang-format; strace counts tavelor-solve's
+# writes.
 paquets_tests=(
     libgtest-dev libbenchmark-dev
     desktop-file-utils appstream
     clang libclang-rt-14-dev clang-format
+    strace
 )
 
 # What building the Debian package and checking it need.

@@ -5,9 +5,13 @@
 #include "choix_personnel.h"
 #include "hasard.h"
 #include "solution.h"
+#include "style_champ.h"
 
+#include <QTextDocument>
 #include <QTime>
 
+#include <cstddef>
+#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -15,6 +19,25 @@ namespace {
 const QColor clRed(255, 0, 0);
 const QColor clGreen(0, 128, 0);
 const QColor clNavy(0, 0, 128);
+
+// Room kept for the error box: a window of its size and its few widgets take well under a megabyte.
+constexpr std::size_t taille_reserve = std::size_t{4} << 20;
+// Room a command must find before it runs: a fixed part for its own lines, the layout and the
+// painting that follow, and for each pane about twice what its text and its tables of blocks and
+// fragments take, since an append may reallocate any of them at twice its size.
+constexpr std::size_t marge_fixe = std::size_t{8} << 20;
+constexpr std::size_t octets_par_caractere = 4;
+constexpr std::size_t octets_par_ligne = 256;
+
+std::size_t marge_commande(std::initializer_list<const QPlainTextEdit*> volets) {
+    std::size_t marge = marge_fixe;
+    for (const QPlainTextEdit* v : volets) {
+        const QTextDocument* d = v->document();
+        marge += octets_par_caractere * static_cast<std::size_t>(d->characterCount()) +
+                 octets_par_ligne * static_cast<std::size_t>(d->blockCount());
+    }
+    return marge;
+}
 
 // The form's face where the machine has it, and close sans-serif faces where it does not;
 // Liberation Sans is narrow enough for every caption and hint to show whole.
@@ -35,9 +58,21 @@ void colorer(QWidget* w, const QColor& couleur) {
     w->setPalette(p);
 }
 
+// Like the form's own controls, a pane or a field shows its selection only while it has the
+// focus: Qt paints a selection without the focus in the inactive colours.
+void masquer_selection_hors_focus(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight,
+               p.color(QPalette::Inactive, QPalette::Base));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText,
+               p.color(QPalette::Inactive, QPalette::Text));
+    w->setPalette(p);
+}
+
 QPlainTextEdit* volet(QWidget* parent) {
     auto* boite = new QPlainTextEdit(parent);
-    boite->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The Windows well, light at the bottom and right as well as dark at the top and left.
+    boite->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     boite->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     boite->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     boite->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -77,7 +112,8 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent), Edit1(champ(this)), Button1(bouton(this)), Button2(bouton(this)),
       tirage(volet(this)), solution(volet(this)), Button3(bouton(this)), Edit3(champ(this)),
       Edit5(champ(this)), Memo1(volet(this)), Edit2(champ(this)), Edit4(champ(this)),
-      volet_tirage_(tirage), volet_solution_(solution), volet_memo1_(Memo1) {
+      volet_tirage_(tirage), volet_solution_(solution), volet_memo1_(Memo1),
+      reserve_(taille_reserve) {
     setWindowTitle(QStringLiteral("Form1"));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -85,25 +121,27 @@ TForm1::TForm1(QWidget* parent)
     colorer(this, clRed);
 
     // Position and size in the client area, font height in pixels and colour (a height of 0
-    // takes the window's font), and the text the control starts with.
+    // takes the window's font), the text the control starts with, and the name a screen reader
+    // announces for a control whose text does not say what it is for.
     struct Controle {
         QWidget* widget;
         int left, top, width, height;
         int hauteur_police;
         QColor couleur;
         const char* texte;
+        const char* nom = nullptr;
     };
     // clang-format off
     const Controle controles[] = {
         {Edit1,    120,  32, 345,  24, 13, clGreen, "   cliquez sur le bouton HASARD pour un tirage aléatoire"},
         {Button1,  592,  32,  75,  25,  0, {},      "HASARD"},
         {Button2,  552, 184, 169,  25,  0, {},      "CHOIX  PERSONNEL"},
-        {tirage,    64, 336, 657,  73, 24, clNavy,  "tirage"},
-        {solution,  64, 432, 313, 153, 19, clRed,   "solution"},
+        {tirage,    64, 336, 657,  73, 24, clNavy,  "tirage", "tirage"},
+        {solution,  64, 432, 313, 153, 19, clRed,   "solution", "solution"},
         {Button3,  572,  64, 115,  25, 13, clRed,   "SOLUTION"},
         {Edit3,    392, 440, 345,  24,  0, {},      " cliquez sur le bouton  SOLUTION  pour avoir la réponse"},
-        {Edit5,     72, 280, 457,  28, 16, clNavy,  ""},
-        {Memo1,     72, 120, 457, 161,  0, {},      "Memo1"},
+        {Edit5,     72, 280, 457,  28, 16, clNavy,  "", "entrée du tirage personnel"},
+        {Memo1,     72, 120, 457, 161,  0, {},      "Memo1", "instructions"},
         {Edit2,     72,  80, 465,  24, 13, clGreen, "  cliquez sur le bouton  CHOIX  PERSONNEL  pour entrer votre propre tirage "},
         {Edit4,    552, 278, 169,  24,  0, {},      " <---  entrée du choix"},
     };
@@ -115,6 +153,17 @@ TForm1::TForm1(QWidget* parent)
             colorer(c.widget, c.couleur);
         }
         ecrire(c.widget, QString::fromUtf8(c.texte));
+        c.widget->setAccessibleName(QString::fromUtf8(c.nom != nullptr ? c.nom : c.texte));
+        if (qobject_cast<QPushButton*>(c.widget) == nullptr) {
+            masquer_selection_hors_focus(c.widget);
+        }
+    }
+
+    // Made after the controls, so that it outlives them when the form goes.
+    auto* style_champ = new StyleChamp;
+    style_champ->setParent(this);
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
+        edit->setStyle(style_champ);
     }
 
     QWidget* const ordre[] = {Button3, Edit1, Button1, Button2, tirage, solution,
@@ -136,13 +185,12 @@ TForm1::TForm1(QWidget* parent)
 void TForm1::Button1Click() {
     // Seeded from the time of day, to the millisecond, at every click.
     const auto graine = static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
-    executer_commande(
-        this, [&] { tavelor::commande_hasard(etat_, volet_tirage_, volet_solution_, graine); });
+    executer([&] { tavelor::commande_hasard(etat_, volet_tirage_, volet_solution_, graine); });
 }
 
 void TForm1::Button2Click() {
     const QByteArray entree = Edit5->text().toUtf8();
-    executer_commande(this, [&] {
+    executer([&] {
         tavelor::commande_choix_personnel(etat_,
                                           std::string_view(entree.constData(), entree.size()),
                                           volet_tirage_, volet_solution_, volet_memo1_);
@@ -150,5 +198,9 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3Click() {
-    executer_commande(this, [&] { tavelor::commande_solution(etat_, volet_solution_); });
+    executer([&] { tavelor::commande_solution(etat_, volet_solution_); });
+}
+
+void TForm1::executer(const std::function<void()>& commande) {
+    executer_commande(this, reserve_, marge_commande({tirage, solution, Memo1}), commande);
 }

@@ -3,12 +3,15 @@
 #pragma once
 
 #include "etat_tirage.h"
+#include "memoire.h"
 #include "volet_texte.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
+
+#include <functional>
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -36,9 +39,12 @@ class TForm1 : public QWidget {
     const tavelor::EtatTirage& etat() const { return etat_; }
 
   private:
+    void executer(const std::function<void()>& commande);
+
     // The program's one draw, for as long as the window lives.
     tavelor::EtatTirage etat_;
     VoletTexte volet_tirage_;
     VoletTexte volet_solution_;
     VoletTexte volet_memo1_;
+    ReserveMemoire reserve_;
 };

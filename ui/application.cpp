@@ -31,12 +31,20 @@ bool installer_traduction_qt() {
     return QCoreApplication::installTranslator(traduction);
 }
 
-void executer_commande(QWidget* fenetre, const std::function<void()>& commande) {
-    try {
-        commande();
-    } catch (const std::bad_alloc&) {
-        QMessageBox::critical(fenetre, titre_application(QCoreApplication::applicationFilePath()),
-                              QStringLiteral("Mémoire insuffisante : la commande n'a pas pu "
-                                             "aller à son terme."));
+void executer_commande(QWidget* fenetre, ReserveMemoire& reserve, std::size_t marge,
+                       const std::function<void()>& commande) {
+    // Given up for an earlier box and not had back then: it is needed before anything else.
+    reserve.reprendre();
+    if (reserve.tenue() && memoire_disponible(marge)) {
+        try {
+            commande();
+            return;
+        } catch (const std::bad_alloc&) {
+        }
     }
+    reserve.liberer();
+    QMessageBox::critical(fenetre, titre_application(QCoreApplication::applicationFilePath()),
+                          QStringLiteral("Mémoire insuffisante : la commande n'a pas pu "
+                                         "aller à son terme."));
+    reserve.reprendre();
 }

@@ -3,9 +3,12 @@
 // desktop, Qt's own texts in French, and the error box for a command that runs out of memory.
 #pragma once
 
+#include "memoire.h"
+
 #include <QString>
 #include <QWidget>
 
+#include <cstddef>
 #include <functional>
 
 // The executable's file name without its directory, cut at its first full stop, every
@@ -20,6 +23,8 @@ void installer_bureau();
 // Loads Qt's French translation when it is installed; true when it was.
 bool installer_traduction_qt();
 
-// Runs a command; one that runs out of memory is reported in a modal error box and the window
-// goes on, with what the command had appended left in the panes.
-void executer_commande(QWidget* fenetre, const std::function<void()>& commande);
+// Runs a command when `marge` bytes can still be had besides the reserve. One that cannot, or that
+// runs out of memory on the way, is reported in a modal error box, shown with the reserve given
+// up, and the window goes on, with what the command had appended left in the panes.
+void executer_commande(QWidget* fenetre, ReserveMemoire& reserve, std::size_t marge,
+                       const std::function<void()>& commande);

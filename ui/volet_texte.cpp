@@ -17,4 +17,6 @@ void VoletTexte::ajouter_ligne(std::string_view ligne) {
     curseur.insertText(texte);
     boite_->setTextCursor(curseur);
     boite_->ensureCursorVisible();
+    // The program's lines are not the user's to undo: Ctrl+Z would take back a draw or a step.
+    boite_->document()->clearUndoRedoStacks();
 }

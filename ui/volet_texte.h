@@ -7,7 +7,8 @@
 #include <QPlainTextEdit>
 
 // Appends each line below everything the box holds, followed by a line break, the way the
-// panes have always taken their lines, and keeps the new line in view.
+// panes have always taken their lines, and keeps the new line in view. An append cannot be
+// undone, and leaves nothing earlier to undo.
 class VoletTexte : public tavelor::Volet {
   public:
     explicit VoletTexte(QPlainTextEdit* boite) : boite_(boite) {}

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // tavelor-solve --bilan end to end: the CSV lines and the summary for a few targets, the same
 // output whatever the number of threads, and the usage errors.
-#include "execution.h"
+#include "lancement.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 namespace {
 
-using tavelor::test::Execution;
-using tavelor::test::lancer;
+using tavelor_solve_test::Execution;
+using tavelor_solve_test::lancer;
 
 std::vector<std::string> lignes(const std::string& texte) {
     std::vector<std::string> v;
@@ -113,8 +113,8 @@ TEST(Bilan, SameOutputForAnyNumberOfThreads) {
 }
 
 TEST(Bilan, HelpTellsItsOptions) {
-    for (const std::vector<std::string>& arguments :
-         std::vector<std::vector<std::string>>{{"--help"}, {"--bilan", "--help"}}) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--help"}, {"--bilan", "--help"}, {"--bilan", "-h"}}) {
         const Execution e = lancer(arguments);
         EXPECT_EQ(e.statut, 0);
         for (const char* mot : {"--bilan", "--cibles MIN-MAX", "--csv", "--taches N"}) {

@@ -1,97 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The built tavelor-solve, run as a user runs it: arguments, standard input, output and status.
-#include <gtest/gtest.h>
-
-#include <stdlib.h>
-#include <sys/wait.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
+#include "lancement.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Execution {
-    std::string sortie;
-    std::string erreurs;
-    int statut = -1;
-};
-
-std::string lire(const fs::path& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    std::ostringstream contenu;
-    contenu << f.rdbuf();
-    return contenu.str();
-}
-
-// A folder of this test's own, made afresh: CTest runs the tests side by side, and other users'
-// runs may have left folders of theirs in the temporary directory.
-fs::path dossier_du_test() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string nom = std::string("tavelor_solve_") + test->test_suite_name() + "." + test->name();
-    std::replace(nom.begin(), nom.end(), '/', '_');
-    std::string modele = (fs::temp_directory_path() / (nom + "_XXXXXX")).string();
-    if (::mkdtemp(modele.data()) == nullptr) {
-        ADD_FAILURE() << "no temporary folder: " << modele;
-    }
-    return modele;
-}
-
-// Arguments are quoted for the shell; the input goes through a file, byte for byte.
-Execution lancer(const std::vector<std::string>& arguments, const std::string& entree = "") {
-    const fs::path dossier = dossier_du_test();
-    fs::create_directories(dossier);
-    std::ofstream(dossier / "entree", std::ios::binary) << entree;
-    std::string commande = "'" TAVELOR_SOLVE "'";
-    for (const std::string& a : arguments) {
-        std::string cite;
-        for (char c : a) {
-            cite += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        }
-        commande += " '" + cite + "'";
-    }
-    commande += " <'" + (dossier / "entree").string() + "' >'" + (dossier / "sortie").string() +
-                "' 2>'" + (dossier / "erreurs").string() + "'";
-    const int brut = std::system(commande.c_str());
-    Execution e;
-    e.statut = WIFEXITED(brut) ? WEXITSTATUS(brut) : -1;
-    e.sortie = lire(dossier / "sortie");
-    e.erreurs = lire(dossier / "erreurs");
-    fs::remove_all(dossier);
-    return e;
-}
-
-const std::string bloc_987 = " il faut obtenir   987    avec  :       5   6   6   8   25   100\n"
-                             "  5   +   6   =   11\n"
-                             "  100   -   8   =   92\n"
-                             "  11   x   92   =   1012\n"
-                             "  1012   -   25   =   987\n"
-                             "\n";
-const std::string bloc_999 = " il faut obtenir   999    avec  :       1   2   3   4   5   6\n"
-                             "  il n'y a pas de solution !\n"
-                             "\n";
-const std::string bloc_format = "FORMAT DES ENTREES INCORRECT\n\n";
-const std::string bloc_valeurs = "VALEURS ENTREES INCORRECTES\n\n";
-
-struct Cas {
-    const char* nom;
-    std::vector<std::string> arguments;
-    std::string entree;
-    std::string sortie;
-    int statut;
-};
-
-void PrintTo(const Cas& cas, std::ostream* os) {
-    *os << cas.nom;
-}
-
-class TavelorSolve : public ::testing::TestWithParam<Cas> {};
+using namespace tavelor_solve_test;
 
 TEST_P(TavelorSolve, PrintsTheBlocksAndStatus) {
     const Cas& cas = GetParam();
@@ -169,17 +82,6 @@ TEST(TavelorSolveInput, LongLinesAndManyEntries) {
     EXPECT_EQ(e.sortie, attendu);
     EXPECT_EQ(e.statut, 1);
 }
-
-} // namespace
-
-namespace {
-
-// Under AddressSanitizer the address space cannot be limited: its shadow memory needs it all.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool espace_limitable = false;
-#else
-constexpr bool espace_limitable = true;
-#endif
 
 TEST(TavelorSolveFaults, OutOfMemoryIsReportedWithStatusTwo) {
     if (!espace_limitable) {

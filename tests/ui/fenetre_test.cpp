@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The window driven as a user drives it: its start-up texts, the buttons, the keyboard, the
-// layout, and the error box for a command that runs out of memory.
+// layout, the borders, selections, undo and screen-reader names, and the error box for a command
+// that runs out of memory.
 #include "Unite_Tavelor.h"
 #include "application.h"
 #include "volet_texte.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMessageBox>
@@ -15,6 +17,8 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <algorithm>
+#include <limits>
 #include <new>
 
 namespace {
@@ -33,7 +37,7 @@ class FenetreTest : public QObject {
 
   private:
     // Shown and active, so that focus and keys behave as on a desktop.
-    void montrer(TForm1& form) {
+    void montrer(QWidget& form) {
         form.show();
         QApplication::setActiveWindow(&form);
         form.activateWindow();
@@ -207,6 +211,107 @@ class FenetreTest : public QObject {
         QCOMPARE(QFontInfo(form.Edit1->font()).pixelSize(), 13);
     }
 
+    // Windows' sunken well: on every side a line that stands out from the inside, and the top
+    // and left in shadow, darker than the bottom and right.
+    void everyPaneAndFieldHasASunkenBorderAllRound() {
+        TForm1 form;
+        const QList<QWidget*> cadres{form.tirage, form.solution, form.Memo1, form.Edit1,
+                                     form.Edit2,  form.Edit3,    form.Edit4, form.Edit5};
+        for (QWidget* w : cadres) {
+            const QImage image = w->grab().toImage();
+            const int l = image.width(), h = image.height();
+            const int dedans = qGray(w->palette().color(QPalette::Base).rgb());
+            // The two outer pixels at the middle of each side: top, left, bottom, right.
+            const QPoint bords[4][2] = {{{l / 2, 0}, {l / 2, 1}},
+                                        {{0, h / 2}, {1, h / 2}},
+                                        {{l / 2, h - 1}, {l / 2, h - 2}},
+                                        {{l - 1, h / 2}, {l - 2, h / 2}}};
+            int plus_sombre[4];
+            for (int cote = 0; cote < 4; ++cote) {
+                plus_sombre[cote] = std::min(qGray(image.pixel(bords[cote][0])),
+                                             qGray(image.pixel(bords[cote][1])));
+                QVERIFY2(dedans - plus_sombre[cote] >= 40,
+                         qPrintable(QStringLiteral("%1, side %2: %3 against %4")
+                                        .arg(w->accessibleName())
+                                        .arg(cote)
+                                        .arg(plus_sombre[cote])
+                                        .arg(dedans)));
+            }
+            QVERIFY2(std::max(plus_sombre[0], plus_sombre[1]) <
+                         std::min(plus_sombre[2], plus_sombre[3]),
+                     qPrintable(w->accessibleName()));
+        }
+    }
+
+    void aSelectionShowsOnlyWithTheFocus() {
+        TForm1 form;
+        montrer(form);
+        QWidget autre;
+        autre.resize(100, 100);
+        const auto surligne = [](QWidget* w) {
+            const QImage image = w->grab().toImage();
+            const QRgb bleu = w->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    n += image.pixel(x, y) == bleu;
+                }
+            }
+            return n;
+        };
+        const QList<QWidget*> champs{form.tirage, form.solution, form.Memo1, form.Edit1,
+                                     form.Edit2,  form.Edit3,    form.Edit4, form.Edit5};
+        form.Edit5->setText(QStringLiteral("5 6 6 8 25 100 987"));
+        for (QWidget* w : champs) {
+            const QByteArray nom_utf8 = w->accessibleName().toUtf8();
+            const char* nom = nom_utf8.constData();
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            QVERIFY2(surligne(w) > 20, nom);
+            // Another control takes the focus, and gives it back.
+            form.Button3->setFocus();
+            QVERIFY2(surligne(w) == 0, nom);
+            w->setFocus();
+            if (qobject_cast<QLineEdit*>(w) != nullptr) {
+                // A field drops its selection with the focus; a pane keeps it.
+                QVERIFY2(surligne(w) == 0, nom);
+                QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            }
+            QVERIFY2(surligne(w) > 20, nom);
+            // Another window takes the focus, and gives it back.
+            montrer(autre);
+            QVERIFY2(surligne(w) == 0, nom);
+            montrer(form);
+            QCOMPARE(QApplication::focusWidget(), w);
+            QVERIFY2(surligne(w) > 20, nom);
+        }
+    }
+
+    void screenReadersHearEachControlsRole() {
+        TForm1 form;
+        const QList<std::pair<QWidget*, QString>> noms{
+            {form.tirage, "tirage"},
+            {form.solution, "solution"},
+            {form.Memo1, "instructions"},
+            {form.Edit5, "entrée du tirage personnel"},
+            {form.Edit1, "   cliquez sur le bouton HASARD pour un tirage aléatoire"},
+            {form.Edit2, "  cliquez sur le bouton  CHOIX  PERSONNEL  pour entrer votre propre "
+                         "tirage "},
+            {form.Edit3, " cliquez sur le bouton  SOLUTION  pour avoir la réponse"},
+            {form.Edit4, " <---  entrée du choix"},
+            {form.Button1, "HASARD"},
+            {form.Button2, "CHOIX  PERSONNEL"},
+            {form.Button3, "SOLUTION"},
+        };
+        for (const auto& [w, nom] : noms) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            QVERIFY(a != nullptr);
+            QCOMPARE(a->text(QAccessible::Name), nom);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.tirage)->role(),
+                 QAccessible::EditableText);
+    }
+
     void appendKeepsWhatTheUserTyped() {
         TForm1 form;
         form.tirage->moveCursor(QTextCursor::End);
@@ -217,6 +322,39 @@ class FenetreTest : public QObject {
         volet.ajouter_ligne("Y");
         QCOMPARE(form.tirage->toPlainText(), lignes({"tirage", "abc", "X", "", "Y"}));
         QCOMPARE(form.tirage->textCursor().position(), form.tirage->toPlainText().size());
+    }
+
+    void undoLeavesTheProgramsLines() {
+        struct Cas {
+            const char* nom;
+            QPushButton* TForm1::*bouton;
+            QPlainTextEdit* TForm1::*volet;
+        };
+        const Cas cas[] = {
+            {"tirage after HASARD", &TForm1::Button1, &TForm1::tirage},
+            {"solution after HASARD", &TForm1::Button1, &TForm1::solution},
+            {"solution after SOLUTION", &TForm1::Button3, &TForm1::solution},
+            {"Memo1 after CHOIX  PERSONNEL", &TForm1::Button2, &TForm1::Memo1},
+        };
+        for (const Cas& c : cas) {
+            TForm1 form;
+            montrer(form);
+            QPlainTextEdit* boite = form.*c.volet;
+            const QString debut = boite->toPlainText();
+            QTest::mouseClick(form.*c.bouton, Qt::LeftButton);
+            const QString montre = boite->toPlainText();
+            QVERIFY2(montre.size() > debut.size(), c.nom);
+            boite->setFocus();
+            for (int k = 0; k < 8; ++k) {
+                QTest::keyClick(boite, Qt::Key_Z, Qt::ControlModifier);
+            }
+            QVERIFY2(boite->toPlainText() == montre, c.nom);
+            // What the user types there is undone as usual.
+            QTest::keyClicks(boite, QStringLiteral("abc"));
+            QVERIFY2(boite->toPlainText() == montre + QStringLiteral("abc"), c.nom);
+            QTest::keyClick(boite, Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY2(boite->toPlainText() == montre, c.nom);
+        }
     }
 
     void theNewLineIsInView() {
@@ -236,23 +374,39 @@ class FenetreTest : public QObject {
         QVERIFY(form.solution->verticalScrollBar()->value() > 0);
     }
 
+    void outOfMemoryShowsABoxAndTheWindowGoesOn_data() {
+        QTest::addColumn<qulonglong>("marge");
+        QTest::addColumn<QString>("volet");
+        QTest::newRow("the command runs out") << qulonglong{0} << lignes({"solution", "avant"});
+        // More than any machine has: the command does not even start.
+        QTest::newRow("no margin left")
+            << qulonglong{std::numeric_limits<std::size_t>::max() / 2} << lignes({"solution"});
+    }
     void outOfMemoryShowsABoxAndTheWindowGoesOn() {
+        QFETCH(qulonglong, marge);
+        QFETCH(QString, volet);
         TForm1 form;
+        ReserveMemoire reserve(1 << 20);
         QString titre, message;
+        bool reserve_tenue_sous_la_boite = true;
         QTimer::singleShot(0, [&] {
             auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(boite != nullptr);
             titre = boite->windowTitle();
             message = boite->text();
+            reserve_tenue_sous_la_boite = reserve.tenue();
             boite->accept();
         });
-        executer_commande(&form, [&] {
+        executer_commande(&form, reserve, marge, [&] {
             VoletTexte(form.solution).ajouter_ligne("avant");
             throw std::bad_alloc();
         });
         QCOMPARE(titre, titre_application(QCoreApplication::applicationFilePath()));
         QVERIFY(message.contains(QStringLiteral("Mémoire")));
-        QCOMPARE(form.solution->toPlainText(), lignes({"solution", "avant"}));
+        QCOMPARE(form.solution->toPlainText(), volet);
+        // The box had the reserve's room, and the reserve is back for the next one.
+        QVERIFY(!reserve_tenue_sous_la_boite);
+        QVERIFY(reserve.tenue());
         QTest::mouseClick(form.Button3, Qt::LeftButton);
         QVERIFY(form.solution->toPlainText().endsWith(
             QStringLiteral(" il faut un tirage préalable !\n")));

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+// The console's other answers beside the window's search, on the same fixed pool draws: the
+// shortest way on every draw, and the nearest value on the draws with no solution.
+#include "chercher.h"
+#include "hasard.h"
+#include "plus_court.h"
+#include "plus_proche.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace tavelor {
+namespace {
+
+// The same seeds as the search's own benchmark.
+constexpr std::uint32_t nombre_tirages = 3000;
+
+struct TirageBanc {
+    std::uint32_t graine = 0;
+    Nombres nombres{};
+    std::uint16_t cible = 0;
+};
+
+const std::vector<TirageBanc>& tirages_pool() {
+    static const std::vector<TirageBanc> tirages = [] {
+        std::vector<TirageBanc> v;
+        for (std::uint32_t graine = 1; graine <= nombre_tirages; ++graine) {
+            const Tirage t = tirer_au_hasard(graine);
+            v.push_back({graine, en_jeu(t.plaques), t.cible});
+        }
+        return v;
+    }();
+    return tirages;
+}
+
+bool a_une_solution(const TirageBanc& t) {
+    EtatTirage etat;
+    etat.nombre_a_trouver = t.cible;
+    chercher(etat, t.nombres, nombre_plaques);
+    return etat.trouve;
+}
+
+const std::vector<TirageBanc>& tirages_sans_solution() {
+    static const std::vector<TirageBanc> tirages = [] {
+        std::vector<TirageBanc> v;
+        for (const TirageBanc& t : tirages_pool()) {
+            if (!a_une_solution(t)) {
+                v.push_back(t);
+            }
+        }
+        return v;
+    }();
+    return tirages;
+}
+
+const auto fenetre = [](const TirageBanc& t) {
+    EtatTirage etat;
+    etat.nombre_a_trouver = t.cible;
+    chercher(etat, t.nombres, nombre_plaques);
+    benchmark::DoNotOptimize(etat.trouve);
+};
+const auto court = [](const TirageBanc& t) {
+    benchmark::DoNotOptimize(plus_court(t.nombres, nombre_plaques, t.cible));
+};
+const auto proche = [](const TirageBanc& t) {
+    benchmark::DoNotOptimize(chercher_plus_proche(t.nombres, nombre_plaques, t.cible));
+};
+// What tavelor-solve does for an entry with either option: the window's search first, whose
+// outcome decides whether the other answer is needed, and whose way the shortest one may be.
+const auto console_court = [](const TirageBanc& t) {
+    EtatTirage etat;
+    etat.nombre_a_trouver = t.cible;
+    chercher(etat, t.nombres, nombre_plaques);
+    if (etat.trouve) {
+        benchmark::DoNotOptimize(
+            plus_court(t.nombres, nombre_plaques, t.cible, chemin_trouve(etat)));
+    }
+};
+const auto console_proche = [](const TirageBanc& t) {
+    EtatTirage etat;
+    etat.nombre_a_trouver = t.cible;
+    chercher(etat, t.nombres, nombre_plaques);
+    if (!etat.trouve) {
+        proche(t);
+    }
+};
+
+// One iteration answers every draw of the batch; par_tirage is the mean per draw.
+template <typename Reponse>
+void BM_Reponses(benchmark::State& state, const std::vector<TirageBanc>& (*lot)(),
+                 Reponse reponse) {
+    const auto& tirages = lot();
+    for (auto _ : state) {
+        for (const TirageBanc& t : tirages) {
+            reponse(t);
+        }
+    }
+    state.counters["tirages"] = static_cast<double>(tirages.size());
+    state.counters["par_tirage"] =
+        benchmark::Counter(static_cast<double>(tirages.size() * state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The slowest draws of the batch, in microseconds: each draw's best of a few runs.
+template <typename Reponse>
+void BM_PiresReponses(benchmark::State& state, const std::vector<TirageBanc>& (*lot)(),
+                      Reponse reponse) {
+    const auto& tirages = lot();
+    std::vector<std::pair<double, std::uint32_t>> durees;
+    for (auto _ : state) {
+        durees.clear();
+        for (const TirageBanc& t : tirages) {
+            double meilleur = 1e30;
+            for (int essai = 0; essai < 3; ++essai) {
+                const auto debut = std::chrono::steady_clock::now();
+                reponse(t);
+                const std::chrono::duration<double, std::micro> duree =
+                    std::chrono::steady_clock::now() - debut;
+                meilleur = std::min(meilleur, duree.count());
+            }
+            durees.emplace_back(meilleur, t.graine);
+        }
+    }
+    std::sort(durees.rbegin(), durees.rend());
+    for (std::size_t k = 0; k < 3 && k < durees.size(); ++k) {
+        const std::string rang = std::to_string(k + 1);
+        state.counters["pire" + rang + "_us"] = durees[k].first;
+        state.counters["pire" + rang + "_graine"] = durees[k].second;
+    }
+}
+
+BENCHMARK_CAPTURE(BM_Reponses, fenetre, tirages_pool, fenetre)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Reponses, plus_court, tirages_pool, court)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PiresReponses, fenetre, tirages_pool, fenetre)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PiresReponses, plus_court, tirages_pool, court)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_Reponses, fenetre_puis_plus_court, tirages_pool, console_court)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PiresReponses, fenetre_puis_plus_court, tirages_pool, console_court)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_Reponses, fenetre_sans_solution, tirages_sans_solution, fenetre)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Reponses, plus_proche, tirages_sans_solution, proche)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PiresReponses, plus_proche, tirages_sans_solution, proche)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PiresReponses, fenetre_puis_plus_proche, tirages_sans_solution, console_proche)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+} // namespace
+} // namespace tavelor

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#include "flux_fd.h"
+
+#include <cerrno>
+#include <poll.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace tavelor::console {
+namespace {
+
+constexpr std::size_t taille_tampon = 64 * 1024;
+
+} // namespace
+
+SortieFd::SortieFd(int fd) : fd_(fd), terminal_(::isatty(fd) == 1), tampon_(taille_tampon) {
+    setp(tampon_.data(), tampon_.data() + tampon_.size());
+}
+
+SortieFd::~SortieFd() {
+    vider();
+}
+
+bool SortieFd::vider() {
+    const char* debut = pbase();
+    const char* fin = pptr();
+    while (erreur_ == 0 && debut < fin) {
+        const ssize_t ecrits = ::write(fd_, debut, static_cast<std::size_t>(fin - debut));
+        if (ecrits < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ecrits <= 0) {
+            erreur_ = ecrits < 0 ? errno : EIO;
+            break;
+        }
+        debut += ecrits;
+    }
+    setp(tampon_.data(), tampon_.data() + tampon_.size());
+    return erreur_ == 0;
+}
+
+SortieFd::int_type SortieFd::overflow(int_type c) {
+    if (!vider()) {
+        return traits_type::eof();
+    }
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+    }
+    return traits_type::not_eof(c);
+}
+
+int SortieFd::sync() {
+    return vider() ? 0 : -1;
+}
+
+EntreeFd::EntreeFd(int fd) : fd_(fd), tampon_(taille_tampon) {
+    setg(tampon_.data(), tampon_.data(), tampon_.data());
+}
+
+bool EntreeFd::en_attente() const {
+    if (gptr() < egptr()) {
+        return true;
+    }
+    pollfd p{fd_, POLLIN, 0};
+    return ::poll(&p, 1, 0) == 1 && (p.revents & POLLIN) != 0;
+}
+
+EntreeFd::int_type EntreeFd::underflow() {
+    for (;;) {
+        const ssize_t lus = ::read(fd_, tampon_.data(), tampon_.size());
+        if (lus < 0 && errno == EINTR) {
+            continue;
+        }
+        if (lus < 0) {
+            throw std::system_error(errno, std::generic_category());
+        }
+        if (lus == 0) {
+            return traits_type::eof();
+        }
+        setg(tampon_.data(), tampon_.data(), tampon_.data() + lus);
+        return traits_type::to_int_type(*gptr());
+    }
+}
+
+} // namespace tavelor::console

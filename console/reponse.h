@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// The answer to one entry, worked out once and then written as text or as JSON.
+#pragma once
+
+#include "choix_personnel.h"
+#include "coup.h"
+#include "etat_tirage.h"
+#include "options.h"
+#include "plus_proche.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavelor::console {
+
+struct Reponse {
+    Entree etat = Entree::vide;
+    std::string entree;
+    // The text answer, line by line: what the panes would receive (the draw line or the error
+    // line, then the report without its five spacing lines), with the steps and lines that the
+    // options change or add.
+    std::vector<std::string> lignes;
+    // For an accepted entry only.
+    Plaques plaques{};
+    std::uint16_t cible = 0;
+    bool trouve = false;
+    Chemin chemin; // the steps shown: the window's, or the first shortest
+    std::optional<PlusProche> plus_proche;
+};
+
+// CHOIX  PERSONNEL then SOLUTION on a fresh draw, and what `reglages` add.
+Reponse repondre(std::string_view entree, const Reglages& reglages);
+
+} // namespace tavelor::console

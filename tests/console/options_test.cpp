@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: MIT
+// tavelor-solve's options: the shortest way, the nearest value, JSON lines, help and version.
+#include "lancement.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using namespace tavelor_solve_test;
+
+const std::string bloc_122 = " il faut obtenir   122    avec  :       1   2   4   6   10   100\n"
+                             "  1   +   2   =   3\n"
+                             "  4   x   10   =   40\n"
+                             "  6   x   3   =   18\n"
+                             "  100   +   40   =   140\n"
+                             "  140   -   18   =   122\n"
+                             "\n";
+const std::string bloc_122_court =
+    " il faut obtenir   122    avec  :       1   2   4   6   10   100\n"
+    "  1   +   10   =   11\n"
+    "  2   x   11   =   22\n"
+    "  100   +   22   =   122\n"
+    "\n";
+const std::string bloc_999_proche =
+    " il faut obtenir   999    avec  :       1   2   3   4   5   6\n"
+    "  il n'y a pas de solution !\n"
+    "  le plus proche : 960 (à 39 près)\n"
+    "  1   +   3   =   4\n"
+    "  2   x   4   =   8\n"
+    "  5   x   6   =   30\n"
+    "  4   x   8   =   32\n"
+    "  30   x   32   =   960\n"
+    "\n";
+const std::string bloc_plaque =
+    " il faut obtenir   100    avec  :       10   10   25   50   75   100\n"
+    "le nombre à trouver figure\ndéja parmi les plaques !\n\n";
+// No solution, and the nearest value is a plate: no step follows.
+const std::string bloc_101 =
+    " il faut obtenir   101    avec  :       54   59   65   72   100   100\n"
+    "  il n'y a pas de solution !\n";
+const std::string bloc_101_proche = bloc_101 + "  le plus proche : 100 (à 1 près)\n\n";
+// 248 and 252 are both 2 away from 250: the lower one.
+const std::string bloc_250 = " il faut obtenir   250    avec  :       3   3   3   4   4   4\n"
+                             "  il n'y a pas de solution !\n";
+const std::string bloc_250_proche = bloc_250 + "  le plus proche : 248 (à 2 près)\n"
+                                               "  3   x   3   =   9\n"
+                                               "  3   +   4   =   7\n"
+                                               "  4   x   9   =   36\n"
+                                               "  7   x   36   =   252\n"
+                                               "  252   -   4   =   248\n"
+                                               "\n";
+
+const std::vector<std::string> court = {"--plus-court"};
+const std::vector<std::string> proche = {"--plus-proche"};
+const std::vector<std::string> les_deux = {"--plus-court", "--plus-proche"};
+
+std::vector<std::string> avec(std::vector<std::string> options, const std::string& entree) {
+    options.push_back(entree);
+    return options;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, TavelorSolve,
+    ::testing::Values(
+        Cas{"court_shortens", avec(court, "1 2 4 6 10 100 122"), "", bloc_122_court, 0},
+        Cas{"proche_keeps_a_solution", avec(proche, "1 2 4 6 10 100 122"), "", bloc_122, 0},
+        Cas{"both_shorten", avec(les_deux, "1 2 4 6 10 100 122"), "", bloc_122_court, 0},
+        Cas{"court_keeps_a_shortest", avec(court, "5 6 6 8 25 100 987"), "", bloc_987, 0},
+        Cas{"court_without_solution", avec(court, "1 2 3 4 5 6 999"), "", bloc_999, 0},
+        Cas{"proche_nearest", avec(proche, "1 2 3 4 5 6 999"), "", bloc_999_proche, 0},
+        Cas{"both_nearest", avec(les_deux, "1 2 3 4 5 6 999"), "", bloc_999_proche, 0},
+        Cas{"court_plate", avec(court, "10 10 25 50 75 100 100"), "", bloc_plaque, 0},
+        Cas{"both_plate", avec(les_deux, "10 10 25 50 75 100 100"), "", bloc_plaque, 0},
+        Cas{"nearest_is_a_plate", avec(proche, "54 59 65 72 100 100 101"), "", bloc_101_proche, 0},
+        Cas{"nearest_on_a_tie", avec(les_deux, "3 3 3 4 4 4 250"), "", bloc_250_proche, 0},
+        Cas{"options_after_the_entry",
+            {"1", "2", "3", "4", "5", "6", "999", "--plus-proche"},
+            "",
+            bloc_999_proche,
+            0},
+        Cas{"options_on_standard_input", les_deux, "1 2 4 6 10 100 122\nfoo\n1 2 3 4 5 6 999\n",
+            bloc_122_court + bloc_format + bloc_999_proche, 1},
+        Cas{"after_dash_dash_not_an_option", {"--", "--plus-court"}, "", bloc_format, 1},
+        Cas{"byte_order_mark_skipped",
+            {},
+            "\xEF\xBB\xBF"
+            "1 2 3 4 5 6 999\n",
+            bloc_999,
+            0},
+        // Only at the very start: later, the mark is part of the first token.
+        Cas{"byte_order_mark_later",
+            {},
+            "\n\xEF\xBB\xBF"
+            "1 2 3 4 5 6 999\n",
+            bloc_valeurs,
+            1},
+        Cas{"byte_order_mark_in_arguments",
+            {"\xEF\xBB\xBF"
+             "1 2 3 4 5 6 999"},
+            "",
+            bloc_valeurs,
+            1}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+using Json = nlohmann::json;
+
+std::vector<Json> objets(const std::string& sortie) {
+    std::vector<Json> v;
+    std::istringstream lignes(sortie);
+    std::string ligne;
+    while (std::getline(lignes, ligne)) {
+        v.push_back(Json::parse(ligne));
+    }
+    return v;
+}
+
+Json etape(std::int64_t g, const char* signe, std::int64_t d, std::int64_t r) {
+    return {{"gauche", g}, {"signe", signe}, {"droite", d}, {"resultat", r}};
+}
+
+TEST(TavelorSolveJson, OneObjectPerNonEmptyLine) {
+    const Execution e =
+        lancer({"--json", "--plus-proche"}, "5 6 6 8 25 100 987\n\n1 2 3 4 5 6 999\nfoo\xFF\r\n"
+                                            "5 6 6 8 25 100 99\n10 10 25 50 75 100 100\n");
+    EXPECT_EQ(e.statut, 1);
+    EXPECT_EQ(e.erreurs, "");
+    const std::vector<Json> o = objets(e.sortie);
+    ASSERT_EQ(o.size(), 5u);
+
+    EXPECT_EQ(o[0], Json::parse(R"({"entree": "5 6 6 8 25 100 987", "ligne": 1, "etat": "accepte",
+        "plaques": [5, 6, 6, 8, 25, 100], "cible": 987, "trouve": true, "etapes": [
+        {"gauche": 5, "signe": "+", "droite": 6, "resultat": 11},
+        {"gauche": 100, "signe": "-", "droite": 8, "resultat": 92},
+        {"gauche": 11, "signe": "x", "droite": 92, "resultat": 1012},
+        {"gauche": 1012, "signe": "-", "droite": 25, "resultat": 987}]})"));
+
+    EXPECT_EQ(o[1]["ligne"], 3);
+    EXPECT_EQ(o[1]["trouve"], false);
+    EXPECT_EQ(o[1]["etapes"], Json::array());
+    const Json vers_960 =
+        Json::array({etape(1, "+", 3, 4), etape(2, "x", 4, 8), etape(5, "x", 6, 30),
+                     etape(4, "x", 8, 32), etape(30, "x", 32, 960)});
+    EXPECT_EQ(o[1]["plus_proche"], (Json{{"valeur", 960}, {"ecart", 39}, {"etapes", vers_960}}));
+
+    // The CR goes, and a byte that is not UTF-8 becomes U+FFFD.
+    EXPECT_EQ(o[2], Json::parse(R"({"entree": "foo\ufffd", "ligne": 4,
+        "etat": "format_incorrect"})"));
+    EXPECT_EQ(o[3], Json::parse(R"({"entree": "5 6 6 8 25 100 99", "ligne": 5,
+        "etat": "valeurs_incorrectes"})"));
+    EXPECT_EQ(o[4]["trouve"], true);
+    EXPECT_EQ(o[4]["etapes"], Json::array());
+    EXPECT_FALSE(o[4].contains("plus_proche"));
+}
+
+TEST(TavelorSolveJson, ArgumentsHaveNoLineNumber) {
+    const Execution e = lancer({"--json", "--plus-court", "1", "2", "4", "6", "10", "100", "122"});
+    EXPECT_EQ(e.statut, 0);
+    const std::vector<Json> o = objets(e.sortie);
+    ASSERT_EQ(o.size(), 1u);
+    EXPECT_FALSE(o[0].contains("ligne"));
+    EXPECT_FALSE(o[0].contains("plus_proche"));
+    EXPECT_EQ(o[0]["etapes"], Json::array({etape(1, "+", 10, 11), etape(2, "x", 11, 22),
+                                           etape(100, "+", 22, 122)}));
+}
+
+TEST(TavelorSolveJson, NearestIsAPlate) {
+    const Execution e = lancer({"--json", "--plus-proche", "54 59 65 72 100 100 101"});
+    const std::vector<Json> o = objets(e.sortie);
+    ASSERT_EQ(o.size(), 1u);
+    EXPECT_EQ(o[0]["plus_proche"],
+              (Json{{"valeur", 100}, {"ecart", 1}, {"etapes", Json::array()}}));
+}
+
+// Code points, not bytes: the help is in French.
+std::size_t colonnes(const std::string& ligne) {
+    return static_cast<std::size_t>(std::count_if(ligne.begin(), ligne.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+TEST(TavelorSolveOptions, HelpFitsIn80ColumnsAndNamesEveryOption) {
+    const Execution longue = lancer({"--help"});
+    const Execution courte = lancer({"-h", "--inconnue"});
+    EXPECT_EQ(courte.sortie, longue.sortie);
+    EXPECT_EQ(courte.statut, 0);
+    std::istringstream lignes(longue.sortie);
+    std::string ligne;
+    while (std::getline(lignes, ligne)) {
+        EXPECT_LE(colonnes(ligne), 80u) << ligne;
+    }
+    for (const char* mot : {"--plus-court", "--plus-proche", "--json", "--version", "-h",
+                            "\"plus_proche\"", "\"ligne\"", "\"resultat\"", "$", "5a", "-5x"}) {
+        EXPECT_NE(longue.sortie.find(mot), std::string::npos) << mot;
+    }
+}
+
+TEST(TavelorSolveOptions, VersionIsTheProjects) {
+    const Execution e = lancer({"--version"});
+    EXPECT_EQ(e.statut, 0);
+    EXPECT_EQ(e.sortie, "tavelor-solve " TAVELOR_VERSION "\n");
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+// Output and input tavelor-solve can be trusted with: failed writes and reads said with their
+// cause, input that is the output refused, flushing, and memory running out anywhere.
+#include "lancement.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+using namespace tavelor_solve_test;
+
+TEST(TavelorSolveInput, UnreadableInputSaysWhy) {
+    const fs::path dossier = dossier_du_test();
+    const std::string commande = "'" TAVELOR_SOLVE "' < / >'" + (dossier / "sortie").string() +
+                                 "' 2>'" + (dossier / "erreurs").string() + "'";
+    const int brut = std::system(commande.c_str());
+    ASSERT_TRUE(WIFEXITED(brut));
+    EXPECT_EQ(WEXITSTATUS(brut), 2);
+    EXPECT_EQ(lire(dossier / "erreurs"), std::string("tavelor-solve : lecture de l'entrée standard "
+                                                     "impossible : ") +
+                                             std::strerror(EISDIR) + "\n");
+    fs::remove_all(dossier);
+}
+
+struct CasEcriture {
+    const char* nom;
+    std::string commande; // its standard error goes to the file erreurs
+    std::string erreurs;
+};
+
+void PrintTo(const CasEcriture& cas, std::ostream* os) {
+    *os << cas.nom;
+}
+
+class EcritureImpossible : public ::testing::TestWithParam<CasEcriture> {};
+
+TEST_P(EcritureImpossible, SaysWhyWithStatusTwo) {
+    const Coquille c = coquille(GetParam().commande);
+    EXPECT_EQ(c.statut, 2);
+    EXPECT_EQ(c.erreurs, GetParam().erreurs);
+}
+
+const std::string plein =
+    std::string("tavelor-solve : écriture impossible : ") + std::strerror(ENOSPC) + "\n";
+const std::string ferme =
+    std::string("tavelor-solve : écriture impossible : ") + std::strerror(EBADF) + "\n";
+const std::string tube =
+    std::string("tavelor-solve : écriture impossible : ") + std::strerror(EPIPE) + "\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sorties, EcritureImpossible,
+    ::testing::Values(
+        CasEcriture{"full_disk_arguments", "$TS 5 6 6 8 25 100 987 >/dev/full", plein},
+        CasEcriture{"full_disk_lines", "printf '1 2 3 4 5 6 999\\n' | $TS >/dev/full", plein},
+        CasEcriture{"full_disk_json", "$TS --json 5 6 6 8 25 100 987 >/dev/full", plein},
+        CasEcriture{"full_disk_help", "$TS --help >/dev/full", plein},
+        CasEcriture{"full_disk_version", "$TS --version >/dev/full", plein},
+        CasEcriture{"closed_output", "$TS 5 6 6 8 25 100 987 >&-", ferme},
+        CasEcriture{"closed_output_lines", "printf '1 2 3 4 5 6 999\\n' | $TS >&-", ferme},
+        // With SIGPIPE ignored a broken pipe is a write error like any other.
+        CasEcriture{"broken_pipe_ignored",
+                    "yes '1 2 3 4 5 6 999' | head -n 20000 > entree; trap '' PIPE; "
+                    "$TS < entree | true; exit ${PIPESTATUS[0]}",
+                    tube}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(TavelorSolveOutput, PlainBrokenPipeEndsQuietly) {
+    const Coquille c =
+        coquille("yes '1 2 3 4 5 6 999' | head -n 20000 > entree; trap - PIPE; $TS < entree | "
+                 "head -n 1 >/dev/null");
+    EXPECT_EQ(c.erreurs, "");
+}
+
+TEST(TavelorSolveInput, InputThatIsTheOutputIsRefusedBeforeReading) {
+    const fs::path dossier = dossier_du_test();
+    const fs::path f = dossier / "f";
+    std::ofstream(f) << "1 2 3 4 5 6 999\n";
+    const std::string commande = "'" TAVELOR_SOLVE "' <'" + f.string() + "' >>'" + f.string() +
+                                 "' 2>'" + (dossier / "erreurs").string() + "'";
+    const int brut = std::system(commande.c_str());
+    ASSERT_TRUE(WIFEXITED(brut));
+    EXPECT_EQ(WEXITSTATUS(brut), 2);
+    EXPECT_EQ(lire(f), "1 2 3 4 5 6 999\n");
+    EXPECT_EQ(lire(dossier / "erreurs"),
+              "tavelor-solve : l'entrée standard est aussi le fichier de sortie\n");
+    fs::remove_all(dossier);
+}
+
+TEST(TavelorSolveOutput, EachAnswerGoesOutWhenNoMoreInputIsWaiting) {
+    // The second entry is written only once the first answer is seen: without a flush when
+    // the input runs dry, both would wait for each other until the deadline.
+    const Coquille c = coquille("(printf '5 6 6 8 25 100 987\\n'; for i in $(seq 100); do "
+                                "grep -q 987 sortie && { echo oui > vu; break; }; sleep 0.05; "
+                                "done; printf '1 2 3 4 5 6 999\\n') | $TS > sortie",
+                                {"vu", "sortie"});
+    EXPECT_EQ(c.statut, 0);
+    EXPECT_EQ(c.fichiers[0], "oui\n");
+    EXPECT_EQ(c.fichiers[1], bloc_987 + bloc_999);
+}
+
+// How many writes the program makes to its standard output, counted by strace, for the entries of
+// `lignes` read from a file; `terminal` puts a terminal on the output, through script.
+int ecritures(const std::string& lignes, bool terminal) {
+    const std::string trace = "strace -e trace=write -o traces $TS < entree";
+    const Coquille c =
+        coquille("printf '" + lignes + "' > entree; " +
+                     (terminal ? "script -qec '" + trace + "' /dev/null" : trace + " > sortie") +
+                     " > /dev/null; grep -c '^write(1,' traces > compte",
+                 {"compte"});
+    return c.fichiers[0].empty() ? -1 : std::stoi(c.fichiers[0]);
+}
+
+TEST(TavelorSolveOutput, ALargeFileIsWrittenInLargeBlocksAndATerminalEntryByEntry) {
+    if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "strace cannot trace here";
+    }
+    std::string lignes;
+    for (int k = 0; k < 2000; ++k) {
+        lignes += "5 6 6 8 25 100 987\\n";
+    }
+    // The input never runs dry before its end: the answers go out as the buffer fills.
+    const int vers_fichier = ecritures(lignes, false);
+    EXPECT_GT(vers_fichier, 0);
+    EXPECT_LT(vers_fichier, 20);
+    EXPECT_EQ(ecritures("5 6 6 8 25 100 987\\n1 2 3 4 5 6 999\\n1 2 4 6 10 100 122\\n", true), 3);
+}
+
+TEST(TavelorSolveFaults, NoLimitOnMemoryEndsInASignal) {
+    if (!espace_limitable) {
+        GTEST_SKIP() << "address space limits do not mix with AddressSanitizer";
+    }
+    // From where the loader itself fails up to where the work fits: the program either answers
+    // or says it ran out of memory, never aborts.
+    for (int ko = 4000; ko <= 12000; ko += 250) {
+        const Coquille c = coquille("(ulimit -v " + std::to_string(ko) +
+                                    "; exec $TS --json --plus-proche 1 2 3 4 5 6 999 >/dev/null)");
+        SCOPED_TRACE(ko);
+        ASSERT_NE(c.statut, -1);
+        EXPECT_TRUE(c.statut == 0 || c.statut == 2 || c.statut == 127) << c.statut;
+        if (c.statut == 2) {
+            EXPECT_EQ(c.erreurs, "tavelor-solve : mémoire insuffisante\n");
+        }
+    }
+}
+
+} // namespace
