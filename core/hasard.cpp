@@ -1,28 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "hasard.h"
 
+#include "reserve.h"
 #include "tirage.h"
 
 #include <random>
 
 namespace tavelor {
 namespace {
-
-// The pool: 1 to 10 twice each, then the large plates 25, 50, 75 and 100 once each.
-constexpr int taille_reserve = 24;
-
-std::array<std::int32_t, taille_reserve> remplir_reserve() {
-    std::array<std::int32_t, taille_reserve> reserve{};
-    for (int k = 1; k <= 10; ++k) {
-        reserve[2 * k - 2] = k;
-        reserve[2 * k - 1] = k;
-    }
-    reserve[20] = 25;
-    reserve[21] = 50;
-    reserve[22] = 75;
-    reserve[23] = 100;
-    return reserve;
-}
 
 int entier_sous(std::mt19937& generateur, int borne) {
     return std::uniform_int_distribution<int>(0, borne - 1)(generateur);
@@ -33,7 +18,7 @@ int entier_sous(std::mt19937& generateur, int borne) {
 Tirage tirer_au_hasard(std::uint32_t graine) {
     Tirage t;
     std::mt19937 generateur(graine);
-    auto reserve = remplir_reserve();
+    auto reserve = reserve_hasard;
     for (int b = 0; b < nombre_plaques; ++b) {
         // The live part of the pool is slots 0..last-1; the plate drawn moves to slot last-1.
         const int last = taille_reserve - b;

@@ -1,31 +1,31 @@
 // SPDX-License-Identifier: MIT
 #include "jeux_hasard.h"
 
+#include "reserve.h"
+
 #include <algorithm>
 
 namespace tavelor {
 namespace {
 
-// The pool's values in ascending order and how many slots hold each: 1 to 10 twice, then the
-// large plates once.
+// The pool's values in ascending order and how many slots hold each.
 struct Valeur {
-    std::int32_t plaque;
-    int exemplaires;
+    std::int32_t plaque = 0;
+    int exemplaires = 0;
 };
-constexpr std::array<Valeur, 14> reserve{{{1, 2},
-                                          {2, 2},
-                                          {3, 2},
-                                          {4, 2},
-                                          {5, 2},
-                                          {6, 2},
-                                          {7, 2},
-                                          {8, 2},
-                                          {9, 2},
-                                          {10, 2},
-                                          {25, 1},
-                                          {50, 1},
-                                          {75, 1},
-                                          {100, 1}}};
+constexpr std::size_t valeurs_reserve = 14;
+constexpr std::array<Valeur, valeurs_reserve> reserve = [] {
+    std::array<Valeur, valeurs_reserve> v{};
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < reserve_hasard.size(); ++k) {
+        if (k > 0 && reserve_hasard[k] == reserve_hasard[k - 1]) {
+            ++v[n - 1].exemplaires;
+        } else {
+            v[n++] = Valeur{reserve_hasard[k], 1};
+        }
+    }
+    return v;
+}();
 
 std::int64_t parmi(int n, int k) {
     std::int64_t c = 1;
@@ -69,7 +69,8 @@ std::vector<JeuHasard> jeux_hasard() {
 
 int grandes_plaques(const Plaques& plaques) {
     return static_cast<int>(std::count_if(plaques.begin(), plaques.end(), [](std::int32_t p) {
-        return p == 25 || p == 50 || p == 75 || p == 100;
+        return std::find(grandes_plaques_reserve.begin(), grandes_plaques_reserve.end(), p) !=
+               grandes_plaques_reserve.end();
     }));
 }
 
