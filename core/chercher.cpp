@@ -9,7 +9,7 @@
 //   tested in place rather than by one more call;
 // - below the first call only a step's result is compared with the target, the numbers it
 //   left untouched having been compared one level up;
-// - a search still running after a few hundred calls asks whether the target can be made at
+// - a search still running after a thousand calls asks whether the target can be made at
 //   all, which ends at once a draw without a solution; if it can, the search starts again,
 //   keeping the failures it has remembered, and explores a set of five numbers only if it can
 //   make the target;
@@ -27,7 +27,7 @@ namespace {
 
 // Calls of a search before it asks whether the target can be made at all: most draws with a
 // solution find it sooner, and a draw without one then costs little more than the question.
-constexpr std::int64_t budget_appels = 500;
+constexpr std::int64_t budget_appels = 1000;
 
 struct Etape {
     std::int64_t gauche = 0;

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int max_nombres = nombre_plaques;
 constexpr int bits_trois = 7;   // 128 slots for at most 48 values
-constexpr int bits_quatre = 11; // 2048 slots for at most 960 values
+constexpr int bits_quatre = 11; // 2048 slots for at most 960 values, most often under 250
 constexpr int bits_appel = 64 - 40;
 static_assert(borne_valeurs == std::int64_t{1} << (64 - bits_appel));
 
@@ -52,6 +52,15 @@ constexpr Disposition disposition = [] {
     return d;
 }();
 
+// Whether d divides v, both positive: in 32 bits when they fit, a division several times
+// quicker than in 64.
+inline bool divise(std::int64_t d, std::int64_t v) {
+    if (v < (std::int64_t{1} << 32)) {
+        return static_cast<std::uint32_t>(v) % static_cast<std::uint32_t>(d) == 0;
+    }
+    return v % d == 0;
+}
+
 // Every value one step makes of x and y, handed to voir until it returns true. Products with 1
 // and quotients by 1 are left out: they give back a number already counted with fewer numbers.
 template <typename Voir> bool combiner(std::int64_t x, std::int64_t y, Voir&& voir) {
@@ -65,7 +74,7 @@ template <typename Voir> bool combiner(std::int64_t x, std::int64_t y, Voir&& vo
     if (petit != 1 && voir(x * y)) {
         return true;
     }
-    return petit != 1 && grand % petit == 0 && voir(grand / petit);
+    return petit != 1 && divise(petit, grand) && voir(grand / petit);
 }
 
 // Every y such that one step on x and y makes `v`, handed to voir until it returns true.
@@ -79,13 +88,13 @@ template <typename Voir> bool defaire(std::int64_t v, std::int64_t x, Voir&& voi
     if (v + x < borne_valeurs && voir(v + x)) {
         return true;
     }
-    if (v % x == 0 && voir(v / x)) {
+    if (x <= v && divise(x, v) && voir(v / x)) {
         return true;
     }
     if (v <= (borne_valeurs - 1) / x && voir(v * x)) {
         return true;
     }
-    return x % v == 0 && voir(x / v);
+    return v <= x && divise(v, x) && voir(x / v);
 }
 
 // The pairs among six numbers, as masks.
@@ -107,9 +116,6 @@ class Calcul {
 
     bool atteignable() {
         tables_.nouvel_appel();
-        // Four numbers' values are built only for six numbers in play, which look them up many
-        // times; with five, looking for what each last step needs costs less.
-        quatre_construits_ = n_ == 6;
         if (construire()) {
             return true;
         }
@@ -120,6 +126,14 @@ class Calcul {
         if (n_ < 6) {
             return false;
         }
+        // Six numbers look up four numbers' values many times: they are built now, and only now,
+        // the target being most often made with fewer numbers.
+        for (unsigned m = 1; m < complet; ++m) {
+            if (taille[m] == 4) {
+                construire_quatre(m);
+            }
+        }
+        quatre_construits_ = true;
         for (int k = 0; k < n_; ++k) {
             if (dans_cinq(complet ^ (1u << k), cible_)) {
                 return true;
@@ -162,8 +176,7 @@ class Calcul {
             }
         }
         for (unsigned m = 1; m < (1u << n_); ++m) {
-            if (taille[m] == 4 &&
-                (quatre_construits_ ? construire_quatre(m) : dans_quatre(m, cible_))) {
+            if (taille[m] == 4 && dans_quatre(m, cible_)) {
                 return true;
             }
         }
@@ -193,11 +206,12 @@ class Calcul {
         return false;
     }
 
-    bool construire_quatre(unsigned m) {
+    // The target is known not to be among them.
+    void construire_quatre(unsigned m) {
         const int table = disposition.table[m];
         const auto garder = [&](std::int64_t r) {
             tables_.ajouter(table, r);
-            return r == cible_;
+            return false;
         };
         for (int k = 0; k < n_; ++k) {
             if ((m >> k & 1) == 0) {
@@ -205,9 +219,7 @@ class Calcul {
             }
             const Trois& t = trois_[disposition.table[m ^ (1u << k)]];
             for (int q = 0; q < t.taille; ++q) {
-                if (combiner(a_[k], t.v[q], garder)) {
-                    return true;
-                }
+                combiner(a_[k], t.v[q], garder);
             }
         }
         // Two pairs: each split once, the pair holding the lowest number first.
@@ -218,13 +230,12 @@ class Calcul {
             }
             for (const std::int64_t x : deux_[p].v) {
                 for (const std::int64_t y : deux_[m ^ p].v) {
-                    if (x != 0 && y != 0 && combiner(x, y, garder)) {
-                        return true;
+                    if (x != 0 && y != 0) {
+                        combiner(x, y, garder);
                     }
                 }
             }
         }
-        return false;
     }
 
     // Whether v can be made using every number of m, for a subset of one to four numbers.

@@ -23,8 +23,8 @@ class TablesValeurs {
     // True when v was not there yet.
     bool ajouter(int table, std::int64_t v);
 
-    // One table per set of three or four numbers out of six (20 + 15), sized so that none is
-    // more than half full: at most 48 values for three numbers, 960 for four.
+    // One table per set of three or four numbers out of six (20 + 15), each with more slots
+    // than the values it can hold: at most 48 for three numbers, 960 for four.
     static constexpr int nombre_tables = 35;
 
   private:
