@@ -25,8 +25,8 @@
 namespace tavelor {
 namespace {
 
-// Calls of a search before it asks whether the target can be made at all: most draws with a
-// solution find it sooner, and a draw without one then costs little more than the question.
+// Calls of a search before it asks whether the target can be made at all. More would spare
+// the question to more draws with a solution, but a draw without one pays for every call.
 constexpr std::int64_t budget_appels = 1000;
 
 struct Etape {
@@ -382,8 +382,9 @@ void chercher(EtatTirage& etat, const Nombres& a, int n) {
     n = std::clamp(n, 0, nombre_plaques);
     Memoire& memoire = memoire_du_fil();
     Recherche recherche(etat.nombre_a_trouver, memoire);
-    // Most draws end within a few thousand calls; only those that do not pay for the test
-    // that tells a draw without a solution, and the sets of five are tested only then.
+    // Two pool draws in three end within the budget; only the others pay for the test that
+    // tells a draw without a solution, and only then are sets of five tested. Starting again
+    // from the first call costs little: the sets already searched are remembered as failures.
     recherche.limiter(budget_appels);
     bool trouve = recherche.chercher(a, n);
     if (recherche.interrompue()) {
