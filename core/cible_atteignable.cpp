@@ -61,6 +61,16 @@ inline bool divise(std::int64_t d, std::int64_t v) {
     return v % d == 0;
 }
 
+// Whether one step on x and y makes v. Their product never leaves 64 bits: both are made of
+// disjoint numbers in play, whose product stays below the bound.
+inline bool fait(std::int64_t x, std::int64_t y, std::int64_t v) {
+    const std::int64_t grand = std::max(x, y), petit = std::min(x, y);
+    std::int64_t quotient_fois_petit = 0;
+    return (x + y == v) | (grand - petit == v) | (x * y == v) |
+           (!__builtin_mul_overflow(v, petit, &quotient_fois_petit) &
+            (quotient_fois_petit == grand));
+}
+
 // Every value one step makes of x and y, handed to voir until it returns true. Products with 1
 // and quotients by 1 are left out: they give back a number already counted with fewer numbers.
 template <typename Voir> bool combiner(std::int64_t x, std::int64_t y, Voir&& voir) {
@@ -264,10 +274,19 @@ class Calcul {
                 return true;
             }
         }
+        // Two pairs: each split once, and every pair of their values tried, which needs no
+        // division.
         const unsigned premier = m & -m;
         for (const unsigned p : paires) {
-            if ((p & m) == p && (p & premier) != 0 && sur_paire(p, m ^ p, v)) {
-                return true;
+            if ((p & m) != p || (p & premier) == 0) {
+                continue;
+            }
+            for (const std::int64_t x : deux_[p].v) {
+                for (const std::int64_t y : deux_[m ^ p].v) {
+                    if (x != 0 && y != 0 && fait(x, y, v)) {
+                        return true;
+                    }
+                }
             }
         }
         return false;
