@@ -123,5 +123,21 @@ TEST(CibleAtteignable, EarlierCallsLeaveNoTrace) {
     }
 }
 
+// Entries carry the number of the call that wrote them, in 24 bits; when the count starts again,
+// the oldest entries must not come back to life.
+TEST(CibleAtteignable, EntriesStayStaleWhenTheCallCountStartsAgain) {
+    TablesValeurs tables;
+    // The first call: 2 x 4 x 5 = 40 among the values of three of its numbers.
+    const Nombres a{2, 4, 5, 50, 75, 100};
+    ASSERT_TRUE(cible_atteignable(a, nombre_plaques, 40, tables));
+    for (int appel = 2; appel < (1 << 24); ++appel) {
+        cible_atteignable({1, 2, 0, 0, 0, 0}, 2, 4, tables);
+    }
+    // The count has started again: this call bears the first call's number. Six 1s make at
+    // most 9, but finding 40 among the first call's values would say they make 40 x 1.
+    EXPECT_FALSE(cible_atteignable({1, 1, 1, 1, 1, 1}, nombre_plaques, 40, tables));
+    EXPECT_TRUE(cible_atteignable(a, nombre_plaques, 40, tables));
+}
+
 } // namespace
 } // namespace tavelor
