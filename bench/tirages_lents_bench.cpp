@@ -75,6 +75,10 @@ TIRAGE_LENT(sans_solution_1_3_5_25_75_100_934, {1, 3, 5, 25, 75, 100}, 934);
 TIRAGE_LENT(2_2_5_7_8_10_874, {2, 2, 5, 7, 8, 10}, 874);
 TIRAGE_LENT(2_10_25_50_75_100_614, {2, 10, 25, 50, 75, 100}, 614);
 TIRAGE_LENT(sans_solution_6_10_10_25_50_100_818, {6, 10, 10, 25, 50, 100}, 818);
+TIRAGE_LENT(2_5_6_10_50_75_929, {2, 5, 6, 10, 50, 75}, 929);
+TIRAGE_LENT(sans_solution_5_5_10_25_50_100_778, {5, 5, 10, 25, 50, 100}, 778);
+TIRAGE_LENT(2_5_25_50_75_100_586, {2, 5, 25, 50, 75, 100}, 586);
+TIRAGE_LENT(sans_solution_2_5_10_25_50_75_844, {2, 5, 10, 25, 50, 75}, 844);
 
 enum class Famille { facteur_commun, grandes_distinctes, petites_egales };
 

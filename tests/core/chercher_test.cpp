@@ -118,7 +118,21 @@ INSTANTIATE_TEST_SUITE_P(
                   {"75   x   100   =   7500", "50   +   7500   =   7550",
                    "2   x   7550   =   15100", "15100   /   25   =   604",
                    "10   +   604   =   614"}},
-        CasChemin{{6, 10, 10, 25, 50, 100}, 818, false, 0, {}}));
+        CasChemin{{6, 10, 10, 25, 50, 100}, 818, false, 0, {}},
+        CasChemin{{2, 5, 6, 10, 50, 75},
+                  929,
+                  true,
+                  1,
+                  {"6   +   75   =   81", "10   x   50   =   500", "5   +   500   =   505",
+                   "2   x   505   =   1010", "1010   -   81   =   929"}},
+        CasChemin{{5, 5, 10, 25, 50, 100}, 778, false, 0, {}},
+        CasChemin{{2, 5, 25, 50, 75, 100},
+                  586,
+                  true,
+                  1,
+                  {"75   x   100   =   7500", "7500   -   50   =   7450", "7450   /   25   =   298",
+                   "298   -   5   =   293", "2   x   293   =   586"}},
+        CasChemin{{2, 5, 10, 25, 50, 75}, 844, false, 0, {}}));
 
 // Small sets of numbers in play where a pruned operation would have given another first path.
 struct CasElagage {
