@@ -68,29 +68,40 @@ template <typename Recherche> void BM_LotPool(benchmark::State& state, Recherche
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// The slowest single draw of the batch, in microseconds: each draw's best of a few runs.
+// The slowest single draw of the batch, and the slowest without a solution, in microseconds:
+// each draw's best of a few runs.
 void BM_PireTiragePool(benchmark::State& state) {
     const auto& tirages = tirages_pool();
-    double pire = 0;
-    std::uint32_t pire_graine = 0;
+    double pire = 0, pire_sans_solution = 0;
+    std::uint32_t pire_graine = 0, pire_graine_sans_solution = 0;
     for (auto _ : state) {
         for (std::size_t k = 0; k < tirages.size(); ++k) {
             double meilleur = 1e30;
+            bool trouve = false;
             for (int essai = 0; essai < 3; ++essai) {
+                EtatTirage etat = tirages[k];
                 const auto debut = std::chrono::steady_clock::now();
-                resoudre(tirages[k], rapide);
+                chercher(etat, en_jeu(etat.plaques), nombre_plaques);
                 const std::chrono::duration<double, std::micro> duree =
                     std::chrono::steady_clock::now() - debut;
                 meilleur = std::min(meilleur, duree.count());
+                trouve = etat.trouve;
             }
+            const auto graine = static_cast<std::uint32_t>(k + 1);
             if (meilleur > pire) {
                 pire = meilleur;
-                pire_graine = static_cast<std::uint32_t>(k + 1);
+                pire_graine = graine;
+            }
+            if (!trouve && meilleur > pire_sans_solution) {
+                pire_sans_solution = meilleur;
+                pire_graine_sans_solution = graine;
             }
         }
     }
     state.counters["pire_us"] = pire;
     state.counters["pire_graine"] = pire_graine;
+    state.counters["pire_sans_solution_us"] = pire_sans_solution;
+    state.counters["pire_graine_sans_solution"] = pire_graine_sans_solution;
 }
 
 BENCHMARK_CAPTURE(BM_Exhaustif, rapide, rapide)->Unit(benchmark::kMillisecond);

@@ -8,14 +8,26 @@
 // - three numbers in play first go through a test that can only rule them out, and two are
 //   tested in place rather than by one more call;
 // - below the first call only a step's result is compared with the target, the numbers it
-//   left untouched having been compared one level up.
+//   left untouched having been compared one level up;
+// - a search still running after a thousand calls asks whether the target can be made at
+//   all, which ends at once a draw without a solution; if it can, the search starts again,
+//   keeping the failures it has remembered, and explores a set of five numbers only if it can
+//   make the target;
+// - the tables of failures are the thread's, kept from one search to the next, so that a search
+//   neither allocates nor clears more than it uses.
 #include "chercher.h"
+
+#include "cible_atteignable.h"
 
 #include <algorithm>
 #include <memory>
 
 namespace tavelor {
 namespace {
+
+// Calls of a search before it asks whether the target can be made at all. More would spare
+// the question to more draws with a solution, but a draw without one pays for every call.
+constexpr std::int64_t budget_appels = 1000;
 
 struct Etape {
     std::int64_t gauche = 0;
@@ -35,6 +47,12 @@ class EchecsConnus {
   public:
     static constexpr int taille_min = 3;
     static constexpr int taille_max = 5;
+
+    // Forgets every set: the next search has another target or other numbers.
+    void vider() {
+        trois_.vider();
+        grandes_.vider();
+    }
 
     bool contient(const Nombres& a, int n) const {
         if (n == 3) {
@@ -64,11 +82,19 @@ class EchecsConnus {
         std::uint64_t hachage = 0; // never 0 for a stored set
     };
 
-    // Direct-mapped slots keyed by a non-zero word. The slot count grows eightfold, keeping the
-    // sets it holds, each time as many sets have been stored as there are slots, until it
+    // Direct-mapped slots keyed by a non-zero word, in storage kept for the thread's every
+    // search: only the first 2^bits_ slots are in use. The slot count grows eightfold, keeping
+    // the sets it holds, each time as many sets have been stored as there are slots, until it
     // reaches 2^bits_max.
     template <typename Valeur, int bits_max> class Table {
       public:
+        Table() : slots_(std::make_unique<Valeur[]>(std::size_t{1} << bits_max)) {}
+
+        void vider() {
+            bits_ = 0;
+            ranges_ = 0;
+        }
+
         const Valeur* trouver(std::uint64_t cle) const {
             if (bits_ == 0) {
                 return nullptr;
@@ -87,16 +113,19 @@ class EchecsConnus {
         }
 
       private:
-        // The sets already known move to the larger table.
+        // In place. A slot's place is the top bits of its key's hash, so with more bits the set
+        // of slot k moves to a slot from k * 2^d to k * 2^d + 2^d - 1: going from the last slot
+        // down, no set lands on one still to be moved.
         void grandir() {
             const std::size_t ancien = bits_ == 0 ? 0 : std::size_t{1} << bits_;
-            std::unique_ptr<Valeur[]> anciens = std::move(slots_);
             bits_ = bits_ == 0 ? 8 : std::min(bits_ + 3, bits_max);
-            slots_ = std::make_unique<Valeur[]>(std::size_t{1} << bits_);
+            std::fill(slots_.get() + ancien, slots_.get() + (std::size_t{1} << bits_), Valeur{});
             ranges_ = 0;
-            for (std::size_t k = 0; k < ancien; ++k) {
-                if (const std::uint64_t cle = cle_de(anciens[k]); cle != 0) {
-                    slots_[place(cle)] = anciens[k];
+            for (std::size_t k = ancien; k-- > 0;) {
+                const Valeur v = slots_[k];
+                slots_[k] = Valeur{};
+                if (const std::uint64_t cle = cle_de(v); cle != 0) {
+                    slots_[place(cle)] = v;
                     ++ranges_;
                 }
             }
@@ -153,9 +182,35 @@ class EchecsConnus {
     Table<Grande, 12> grandes_;
 };
 
+// What a thread's searches reuse from one to the next instead of allocating it each time.
+struct Memoire {
+    EchecsConnus echecs;
+    TablesValeurs valeurs;
+};
+
+// One per thread, so that searches on several threads never share it.
+Memoire& memoire_du_fil() {
+    thread_local Memoire memoire;
+    return memoire;
+}
+
 class Recherche {
   public:
-    explicit Recherche(std::int64_t cible) : cible_(cible) {}
+    Recherche(std::int64_t cible, Memoire& memoire)
+        : cible_(cible), echecs_(memoire.echecs), valeurs_(memoire.valeurs) {
+        echecs_.vider();
+    }
+
+    // At most `appels` calls below the first, after which the search gives up: interrompue()
+    // then tells it apart from a search that went to the end. Below 0: no limit.
+    void limiter(std::int64_t appels) {
+        restant_ = appels;
+        interrompue_ = false;
+    }
+    bool interrompue() const { return interrompue_; }
+
+    // From now on a set of five numbers is explored only if it can make the target at all.
+    void tester_cinq() { tester_cinq_ = true; }
 
     // True when the target was met; then niveau() is the count in play at that moment and
     // etape(n) the step made at level n, for n above it.
@@ -179,11 +234,22 @@ class Recherche {
         if (n == 2) {
             return dernier_niveau(a[0], a[1]);
         }
+        if (restant_ == 0) {
+            interrompue_ = true;
+            return false;
+        }
+        if (restant_ > 0) {
+            --restant_;
+        }
         const bool memorisable = n >= EchecsConnus::taille_min && n <= EchecsConnus::taille_max;
         if (memorisable && echecs_.contient(a, n)) {
             return false;
         }
         if (n == 3 && !trois_possible(a[0], a[1], a[2])) {
+            echecs_.ajouter(a, n);
+            return false;
+        }
+        if (n == 5 && tester_cinq_ && !cible_atteignable(a, n, cible_, valeurs_)) {
             echecs_.ajouter(a, n);
             return false;
         }
@@ -203,10 +269,10 @@ class Recherche {
                         return true;
                     }
                     b[n - 2] = etape.resultat;
-                    return explorer(b, n - 1);
+                    return explorer(b, n - 1) || interrompue_;
                 });
                 if (trouve) {
-                    return true;
+                    return !interrompue_;
                 }
             }
         }
@@ -297,7 +363,11 @@ class Recherche {
     std::int64_t cible_;
     int niveau_ = 0;
     std::array<Etape, nombre_plaques + 1> chemin_{};
-    EchecsConnus echecs_;
+    EchecsConnus& echecs_;
+    TablesValeurs& valeurs_;
+    std::int64_t restant_ = -1;
+    bool interrompue_ = false;
+    bool tester_cinq_ = false;
 };
 
 } // namespace
@@ -310,8 +380,22 @@ std::string texte_etape(std::int64_t gauche, char signe, std::int64_t droite,
 
 void chercher(EtatTirage& etat, const Nombres& a, int n) {
     n = std::clamp(n, 0, nombre_plaques);
-    Recherche recherche(etat.nombre_a_trouver);
-    if (!recherche.chercher(a, n)) {
+    Memoire& memoire = memoire_du_fil();
+    Recherche recherche(etat.nombre_a_trouver, memoire);
+    // Two pool draws in three end within the budget; only the others pay for the test that
+    // tells a draw without a solution, and only then are sets of five tested. Starting again
+    // from the first call costs little: the sets already searched are remembered as failures.
+    recherche.limiter(budget_appels);
+    bool trouve = recherche.chercher(a, n);
+    if (recherche.interrompue()) {
+        if (!cible_atteignable(a, n, etat.nombre_a_trouver, memoire.valeurs)) {
+            return;
+        }
+        recherche.limiter(-1);
+        recherche.tester_cinq();
+        trouve = recherche.chercher(a, n);
+    }
+    if (!trouve) {
         return;
     }
     etat.trouve = true;

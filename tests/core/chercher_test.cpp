@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <random>
 #include <sstream>
+#include <thread>
 
 namespace tavelor {
 namespace {
@@ -66,6 +67,72 @@ INSTANTIATE_TEST_SUITE_P(
                    "6   x   100   =   600", "600   -   1   =   599"}},
         CasChemin{{10, 10, 25, 50, 75, 100}, 100, true, 6, {}},
         CasChemin{{1, 2, 3, 4, 5, 6}, 999, false, 0, {}}));
+
+// The slowest draws for the search, with the plain search's outcome: pool draws, and typed draws
+// whose plates share a factor or are large and all different. Each takes the plain search more
+// than 850,000 calls.
+INSTANTIATE_TEST_SUITE_P(
+    TiragesLents, CheminTrouve,
+    ::testing::Values(
+        CasChemin{{2, 4, 5, 50, 75, 100}, 641, false, 0, {}},
+        CasChemin{{2, 6, 10, 50, 75, 100},
+                  739,
+                  true,
+                  2,
+                  {"75   x   100   =   7500", "7500   -   50   =   7450", "7450   /   10   =   745",
+                   "745   -   6   =   739"}},
+        CasChemin{{2, 12, 16, 48, 72, 96}, 637, false, 0, {}},
+        CasChemin{{3, 12, 24, 48, 54, 96}, 683, false, 0, {}},
+        CasChemin{{2, 8, 32, 72, 76, 96}, 881, false, 0, {}},
+        CasChemin{{2, 5, 8, 50, 75, 100}, 894, false, 0, {}},
+        CasChemin{{2, 5, 6, 8, 50, 100},
+                  967,
+                  true,
+                  2,
+                  {"8   +   50   =   58", "100   x   58   =   5800", "2   +   5800   =   5802",
+                   "5802   /   6   =   967"}},
+        CasChemin{{4, 9, 10, 25, 50, 100},
+                  657,
+                  true,
+                  1,
+                  {"100   /   50   =   2", "10   +   2   =   12", "4   x   12   =   48",
+                   "25   +   48   =   73", "9   x   73   =   657"}},
+        CasChemin{{2, 5, 10, 25, 75, 100},
+                  554,
+                  true,
+                  1,
+                  {"25   x   75   =   1875", "10   +   1875   =   1885", "1885   /   5   =   377",
+                   "377   -   100   =   277", "2   x   277   =   554"}},
+        CasChemin{{2, 7, 25, 50, 75, 100}, 762, false, 0, {}},
+        CasChemin{{1, 3, 5, 25, 75, 100}, 934, false, 0, {}},
+        CasChemin{{2, 2, 5, 7, 8, 10},
+                  874,
+                  true,
+                  1,
+                  {"8   x   10   =   80", "7   +   80   =   87", "5   x   87   =   435",
+                   "2   +   435   =   437", "2   x   437   =   874"}},
+        CasChemin{{2, 10, 25, 50, 75, 100},
+                  614,
+                  true,
+                  1,
+                  {"75   x   100   =   7500", "50   +   7500   =   7550",
+                   "2   x   7550   =   15100", "15100   /   25   =   604",
+                   "10   +   604   =   614"}},
+        CasChemin{{6, 10, 10, 25, 50, 100}, 818, false, 0, {}},
+        CasChemin{{2, 5, 6, 10, 50, 75},
+                  929,
+                  true,
+                  1,
+                  {"6   +   75   =   81", "10   x   50   =   500", "5   +   500   =   505",
+                   "2   x   505   =   1010", "1010   -   81   =   929"}},
+        CasChemin{{5, 5, 10, 25, 50, 100}, 778, false, 0, {}},
+        CasChemin{{2, 5, 25, 50, 75, 100},
+                  586,
+                  true,
+                  1,
+                  {"75   x   100   =   7500", "7500   -   50   =   7450", "7450   /   25   =   298",
+                   "298   -   5   =   293", "2   x   293   =   586"}},
+        CasChemin{{2, 5, 10, 25, 50, 75}, 844, false, 0, {}}));
 
 // Small sets of numbers in play where a pruned operation would have given another first path.
 struct CasElagage {
@@ -150,6 +217,80 @@ TEST(Chercher, FindsThePlainSearchsPathOnTypedDraws) {
         }
         SCOPED_TRACE(tour);
         expect_same_as_plain_search(plaques, static_cast<std::uint16_t>(cible(generateur)));
+    }
+}
+
+// Sets of plates on which most targets take the search long: its first path stays the plain
+// search's, whether it is found early, after the test that the target can be made at all, or
+// behind sets of five numbers skipped because they cannot make it.
+TEST(Chercher, FindsThePlainSearchsPathOnSlowSets) {
+    const Plaques lents[] = {
+        {2, 6, 10, 50, 75, 100}, {2, 4, 5, 50, 75, 100}, {3, 12, 24, 48, 54, 96}};
+    for (const Plaques& plaques : lents) {
+        for (int cible = 730; cible <= 737; ++cible) {
+            SCOPED_TRACE(::testing::PrintToString(plaques) + " " + std::to_string(cible));
+            expect_same_as_plain_search(plaques, static_cast<std::uint16_t>(cible));
+        }
+    }
+}
+
+struct Issue {
+    bool trouve = false;
+    int niveau = 0;
+    std::vector<std::string> chemin;
+    bool operator==(const Issue&) const = default;
+};
+
+Issue resoudre(const Plaques& plaques, int cible) {
+    EtatTirage etat = etat_pret(plaques, static_cast<std::uint16_t>(cible));
+    chercher(etat, en_jeu(plaques), nombre_plaques);
+    return {etat.trouve, etat.trouve ? etat.niveau_trouve : 0, chemin(etat)};
+}
+
+// A search keeps its tables for the next one on the same thread: what one remembered must never
+// answer for another, whatever came before.
+TEST(Chercher, GivesTheSameAnswersWhateverTheSearchesBefore) {
+    const Plaques plaques{2, 6, 10, 50, 75, 100};
+    std::vector<Issue> montant;
+    for (int cible = cible_min; cible <= cible_max; ++cible) {
+        montant.push_back(resoudre(plaques, cible));
+    }
+    const Plaques autres{2, 4, 5, 50, 75, 100};
+    for (int cible = cible_max; cible >= cible_min; --cible) {
+        resoudre(autres, cible);
+        ASSERT_EQ(resoudre(plaques, cible), montant[static_cast<std::size_t>(cible - cible_min)])
+            << "target " << cible;
+    }
+}
+
+// Each thread has its own tables.
+TEST(Chercher, GivesTheSameAnswersOnSeveralThreads) {
+    std::vector<Tirage> tirages;
+    for (std::uint32_t graine = 1; graine <= 200; ++graine) {
+        tirages.push_back(tirer_au_hasard(graine));
+    }
+    std::vector<Issue> seul;
+    for (const Tirage& t : tirages) {
+        seul.push_back(resoudre(t.plaques, t.cible));
+    }
+    std::vector<std::vector<Issue>> par_fil(4);
+    std::vector<std::thread> fils;
+    for (std::size_t f = 0; f < par_fil.size(); ++f) {
+        fils.emplace_back([&, f] {
+            // Each thread goes through the draws from its own starting point.
+            for (std::size_t k = 0; k < tirages.size(); ++k) {
+                const Tirage& t = tirages[(k + 50 * f) % tirages.size()];
+                par_fil[f].push_back(resoudre(t.plaques, t.cible));
+            }
+        });
+    }
+    for (std::thread& fil : fils) {
+        fil.join();
+    }
+    for (std::size_t f = 0; f < par_fil.size(); ++f) {
+        for (std::size_t k = 0; k < tirages.size(); ++k) {
+            ASSERT_EQ(par_fil[f][k], seul[(k + 50 * f) % tirages.size()]) << "thread " << f;
+        }
     }
 }
 
