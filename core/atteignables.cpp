@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "atteignables.h"
 
+#include "operations.h"
+
 #include <algorithm>
 #include <bit>
 #include <limits>
@@ -14,25 +16,6 @@ constexpr std::int64_t infini = std::numeric_limits<std::int64_t>::max();
 
 int taille(Masque m) {
     return std::popcount(m);
-}
-
-// Every value one step makes of x and y, both positive: only positive results, and none that
-// would not fit in 64 bits.
-template <typename Garder> void combiner(std::int64_t x, std::int64_t y, Garder&& garder) {
-    const std::int64_t grand = std::max(x, y), petit = std::min(x, y);
-    std::int64_t r = 0;
-    if (!__builtin_add_overflow(x, y, &r)) {
-        garder(r);
-    }
-    if (grand != petit) {
-        garder(grand - petit);
-    }
-    if (!__builtin_mul_overflow(x, y, &r)) {
-        garder(r);
-    }
-    if (petit > 0 && grand % petit == 0) {
-        garder(grand / petit);
-    }
 }
 
 std::int64_t produit_borne(std::int64_t x, std::int64_t y) {

@@ -12,6 +12,7 @@
 
 #include "chercher.h"
 #include "etapes_cibles.h"
+#include "operations.h"
 
 #include <algorithm>
 
@@ -101,23 +102,6 @@ struct Repondeur::Tables {
 
 namespace {
 
-// The four operations in the search's order, with its pruning, each result handed to `suite`
-// until it returns true.
-template <typename Suite> bool essayer_paire(std::int64_t x, std::int64_t y, Suite&& suite) {
-    const std::int64_t grand = std::max(x, y);
-    const std::int64_t petit = std::min(x, y);
-    if (const std::int64_t r = grand - petit; r != 0 && r != petit && suite(r)) {
-        return true;
-    }
-    if (suite(x + y)) {
-        return true;
-    }
-    if (x != 1 && y != 1 && suite(x * y)) {
-        return true;
-    }
-    return petit != 1 && grand % petit == 0 && grand / petit != petit && suite(grand / petit);
-}
-
 class Parcours {
   public:
     Parcours(Repondeur::Tables& tables, int bas, std::vector<std::int8_t>& niveaux)
@@ -174,7 +158,8 @@ class Parcours {
                         b[m++] = a[k];
                     }
                 }
-                const bool fini = essayer_paire(a[i], a[j], [&](std::int64_t r) {
+                const bool fini = essayer_operations(a[i], a[j], [&](const Coup& coup) {
+                    const std::int64_t r = coup.resultat;
                     noter(r, n - 1);
                     if (restants_ == 0) {
                         return true;
@@ -192,7 +177,8 @@ class Parcours {
 
     // Three numbers in play: the pair (x, y), then each result with z.
     bool trois(std::int64_t x, std::int64_t y, std::int64_t z) {
-        return essayer_paire(x, y, [&](std::int64_t r) {
+        return essayer_operations(x, y, [&](const Coup& coup) {
+            const std::int64_t r = coup.resultat;
             noter(r, 2);
             feuille(z, r);
             return restants_ == 0;

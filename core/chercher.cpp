@@ -18,6 +18,7 @@
 #include "chercher.h"
 
 #include "cible_atteignable.h"
+#include "operations.h"
 
 #include <algorithm>
 #include <memory>
@@ -28,13 +29,6 @@ namespace {
 // Calls of a search before it asks whether the target can be made at all. More would spare
 // the question to more draws with a solution, but a draw without one pays for every call.
 constexpr std::int64_t budget_appels = 1000;
-
-struct Etape {
-    std::int64_t gauche = 0;
-    std::int64_t droite = 0;
-    std::int64_t resultat = 0;
-    char signe = '?';
-};
 
 // Sets of numbers in play that cannot reach the target. A lossy cache: a set stored in an
 // occupied slot replaces the one there, and forgetting a set only costs searching it again.
@@ -225,7 +219,7 @@ class Recherche {
     }
 
     int niveau() const { return niveau_; }
-    const Etape& etape(int n) const { return chemin_[n]; }
+    const Coup& etape(int n) const { return chemin_[n]; }
 
   private:
     // The same below the first call, where none of the numbers in play is the target: those
@@ -262,7 +256,7 @@ class Recherche {
                         b[m++] = a[k];
                     }
                 }
-                const bool trouve = essayer_paire(a[i], a[j], [&](const Etape& etape) {
+                const bool trouve = essayer_operations(a[i], a[j], [&](const Coup& etape) {
                     chemin_[n] = etape;
                     if (etape.resultat == cible_) {
                         niveau_ = n - 1;
@@ -320,7 +314,7 @@ class Recherche {
         if (!possible) {
             return false;
         }
-        return essayer_paire(x, y, [&](const Etape& etape) {
+        return essayer_operations(x, y, [&](const Coup& etape) {
             if (etape.resultat != cible_) {
                 return false;
             }
@@ -330,39 +324,9 @@ class Recherche {
         });
     }
 
-    // The four operations on x = a[i] and y = a[j], in the game's order, each handed to
-    // `descendre` until one succeeds. A result that would not fit in 64 bits is not tried; no
-    // draw of plates up to 100 comes near that.
-    template <typename Descendre>
-    static bool essayer_paire(std::int64_t x, std::int64_t y, Descendre&& descendre) {
-        const std::int64_t grand = std::max(x, y);
-        const std::int64_t petit = std::min(x, y);
-        std::int64_t r = 0;
-        // No subtraction that gives 0 or a copy of petit.
-        if (!__builtin_sub_overflow(grand, petit, &r) && r != 0 && r != petit &&
-            descendre(Etape{grand, petit, r, '-'})) {
-            return true;
-        }
-        if (!__builtin_add_overflow(x, y, &r) && descendre(Etape{x, y, r, '+'})) {
-            return true;
-        }
-        // No product with 0 or 1.
-        if (x != 0 && x != 1 && y != 0 && y != 1 && !__builtin_mul_overflow(x, y, &r) &&
-            descendre(Etape{x, y, r, 'x'})) {
-            return true;
-        }
-        // Exact division only, never by 0 or 1, and never one whose quotient is petit. Since
-        // grand >= petit, grand is not the lowest 64-bit value when petit is -1.
-        if (petit != 0 && petit != 1 && grand % petit == 0 && grand / petit != petit &&
-            descendre(Etape{grand, petit, grand / petit, '/'})) {
-            return true;
-        }
-        return false;
-    }
-
     std::int64_t cible_;
     int niveau_ = 0;
-    std::array<Etape, nombre_plaques + 1> chemin_{};
+    std::array<Coup, nombre_plaques + 1> chemin_{};
     EchecsConnus& echecs_;
     TablesValeurs& valeurs_;
     std::int64_t restant_ = -1;
@@ -401,7 +365,7 @@ void chercher(EtatTirage& etat, const Nombres& a, int n) {
     etat.trouve = true;
     etat.niveau_trouve = static_cast<std::uint8_t>(recherche.niveau());
     for (int niveau = n; niveau > recherche.niveau(); --niveau) {
-        const Etape& e = recherche.etape(niveau);
+        const Coup& e = recherche.etape(niveau);
         etat.etapes[niveau - 1] = texte_etape(e.gauche, e.signe, e.droite, e.resultat);
     }
 }

@@ -4,6 +4,8 @@
 // enough to be combined with each plate left out.
 #include "etapes_cibles.h"
 
+#include "operations.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -37,19 +39,6 @@ template <std::size_t N> struct Liste {
 using Paire = Liste<4>;
 using Triple = Liste<48>;
 using Quadruple = Liste<4 * 48 * 4 + 3 * 4 * 4 * 4>;
-
-// The four operations on positive whole numbers, exact division.
-template <typename Garder> void combiner(Valeur x, Valeur y, Garder&& garder) {
-    const Valeur grand = std::max(x, y), petit = std::min(x, y);
-    garder(x + y);
-    if (grand != petit) {
-        garder(grand - petit);
-    }
-    garder(x * y);
-    if (grand % petit == 0) {
-        garder(grand / petit);
-    }
-}
 
 // The fewest steps so far for each value of the range. A value out of the range goes to one slot
 // past its end, whose content is never read: no branch on the range, which most values miss.

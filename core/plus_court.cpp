@@ -6,6 +6,8 @@
 // first of the shortest in the window's order.
 #include "plus_court.h"
 
+#include "operations.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -22,30 +24,6 @@ using Masques = std::array<std::uint8_t, nombre_plaques>;
 
 // Sets of candidate subsets, bit c for the c-th; at most C(6, 3) = 20 subsets share a size.
 using Candidats = std::uint32_t;
-
-// The four operations on x = a[i] and y = a[j], in the window's order and with its pruning.
-template <typename Descendre>
-bool essayer_paire(std::int64_t x, std::int64_t y, Descendre&& descendre) {
-    const std::int64_t grand = std::max(x, y);
-    const std::int64_t petit = std::min(x, y);
-    std::int64_t r = 0;
-    if (!__builtin_sub_overflow(grand, petit, &r) && r != 0 && r != petit &&
-        descendre(Coup{grand, '-', petit, r})) {
-        return true;
-    }
-    if (!__builtin_add_overflow(x, y, &r) && descendre(Coup{x, '+', y, r})) {
-        return true;
-    }
-    if (x != 0 && x != 1 && y != 0 && y != 1 && !__builtin_mul_overflow(x, y, &r) &&
-        descendre(Coup{x, 'x', y, r})) {
-        return true;
-    }
-    if (petit != 0 && petit != 1 && grand % petit == 0 && grand / petit != petit &&
-        descendre(Coup{grand, '/', petit, grand / petit})) {
-        return true;
-    }
-    return false;
-}
 
 class CourseLimitee {
   public:
@@ -152,7 +130,7 @@ class CourseLimitee {
                     }
                 }
                 mb[n - 2] = static_cast<std::uint8_t>(u);
-                const bool trouve = essayer_paire(a[i], a[j], [&](const Coup& coup) {
+                const bool trouve = essayer_operations(a[i], a[j], [&](const Coup& coup) {
                     if (derniere) {
                         if (coup.resultat != cible_) {
                             return false;
@@ -284,19 +262,6 @@ class PetitsSousEnsembles {
             if ((g & premier) != 0) {
                 voir(g, m ^ g);
             }
-        }
-    }
-
-    // Every positive whole number one step makes of x and y.
-    template <typename Garder> static void combiner(std::int64_t x, std::int64_t y, Garder&& g) {
-        const std::int64_t grand = std::max(x, y), petit = std::min(x, y);
-        g(grand + petit);
-        g(grand * petit);
-        if (grand != petit) {
-            g(grand - petit);
-        }
-        if (grand % petit == 0) {
-            g(grand / petit);
         }
     }
 
