@@ -152,12 +152,7 @@ class Parcours {
         Nombres b{};
         for (int i = 0; i < n - 1; ++i) {
             for (int j = i + 1; j < n; ++j) {
-                int m = 0;
-                for (int k = 0; k < n; ++k) {
-                    if (k != i && k != j) {
-                        b[m++] = a[k];
-                    }
-                }
+                sans_paire(a, n, i, j, b);
                 const bool fini = essayer_operations(a[i], a[j], [&](const Coup& coup) {
                     const std::int64_t r = coup.resultat;
                     noter(r, n - 1);

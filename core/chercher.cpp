@@ -250,12 +250,7 @@ class Recherche {
         Nombres b{};
         for (int i = 0; i < n - 1; ++i) {
             for (int j = i + 1; j < n; ++j) {
-                int m = 0;
-                for (int k = 0; k < n; ++k) {
-                    if (k != i && k != j) {
-                        b[m++] = a[k];
-                    }
-                }
+                sans_paire(a, n, i, j, b);
                 const bool trouve = essayer_operations(a[i], a[j], [&](const Coup& etape) {
                     chemin_[n] = etape;
                     if (etape.resultat == cible_) {

@@ -3,12 +3,24 @@
 // in its fixed order with its pruning, and the plain set of results that reachability counts.
 #pragma once
 
+#include "chercher.h"
 #include "coup.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace tavelor {
+
+// The numbers in play but a[i] and a[j], in their order, into b[0..n-3]: what a step on that
+// pair leaves untouched, before its result goes last, in b[n-2].
+inline void sans_paire(const Nombres& a, int n, int i, int j, Nombres& b) {
+    int m = 0;
+    for (int k = 0; k < n; ++k) {
+        if (k != i && k != j) {
+            b[m++] = a[k];
+        }
+    }
+}
 
 // The four operations on x = a[i] and y = a[j], in the game's order, each step handed to
 // `descendre` until one returns true. No subtraction that gives 0 or a copy of the smaller
