@@ -255,7 +255,7 @@ class Calcul {
             return a_[std::countr_zero(m)] == v;
         case 2: {
             const Deux& p = deux_[m];
-            return (p.v[0] == v) | (p.v[1] == v) | (p.v[2] == v) | (p.v[3] == v);
+            return p.v[0] == v || p.v[1] == v || p.v[2] == v || p.v[3] == v;
         }
         case 3:
             return tables_.contient(disposition.table[m], v);
