@@ -40,7 +40,8 @@ paquets_tests=(
     strace
 )
 
-# What building the Debian package and checking it need.
+# What building the Debian package and checking it need: dpkg-buildpackage also requires
+# build-essential, which a minimal system lacks.
 paquets_paquet=(
-    dpkg-dev debhelper lintian
+    build-essential dpkg-dev debhelper lintian
 )
