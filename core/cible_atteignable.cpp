@@ -232,7 +232,12 @@ class Calcul {
                 combiner(a_[k], t.v[q], garder);
             }
         }
-        // Two pairs: each split once, the pair holding the lowest number first.
+        deux_paires(m, [&](std::int64_t x, std::int64_t y) { return combiner(x, y, garder); });
+    }
+
+    // Four numbers m as two pairs, each split once (the pair holding the lowest number first),
+    // and every pair of their values handed to voir until it returns true.
+    template <typename Voir> bool deux_paires(unsigned m, Voir&& voir) const {
         const unsigned premier = m & -m;
         for (const unsigned p : paires) {
             if ((p & m) != p || (p & premier) == 0) {
@@ -240,12 +245,13 @@ class Calcul {
             }
             for (const std::int64_t x : deux_[p].v) {
                 for (const std::int64_t y : deux_[m ^ p].v) {
-                    if (x != 0 && y != 0) {
-                        combiner(x, y, garder);
+                    if (x != 0 && y != 0 && voir(x, y)) {
+                        return true;
                     }
                 }
             }
         }
+        return false;
     }
 
     // Whether v can be made using every number of m, for a subset of one to four numbers.
@@ -274,22 +280,8 @@ class Calcul {
                 return true;
             }
         }
-        // Two pairs: each split once, and every pair of their values tried, which needs no
-        // division.
-        const unsigned premier = m & -m;
-        for (const unsigned p : paires) {
-            if ((p & m) != p || (p & premier) == 0) {
-                continue;
-            }
-            for (const std::int64_t x : deux_[p].v) {
-                for (const std::int64_t y : deux_[m ^ p].v) {
-                    if (x != 0 && y != 0 && fait(x, y, v)) {
-                        return true;
-                    }
-                }
-            }
-        }
-        return false;
+        // Two pairs: every pair of their values tried, which needs no division.
+        return deux_paires(m, [&](std::int64_t x, std::int64_t y) { return fait(x, y, v); });
     }
 
     // Five numbers: a last step on one number and the other four, or on two and the other
