@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The program: the application, its one window, and the event loop until that window closes.
-#include "Unite_Tavelor.h"
-#include "application.h"
+#include "ui/Unite_Tavelor.h"
+#include "ui/application.h"
 
 #include <QApplication>
 

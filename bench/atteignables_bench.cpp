@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What a draw can make, on a batch of pool draws made with fixed seeds: the subsets' values
 // alone, then the fewest steps for every target, then the nearest value to the draw's target.
-#include "atteignables.h"
-#include "hasard.h"
+#include "analyse/atteignables.h"
+#include "jeu/hasard.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // The whole game's cost: one set of plates against every target (the search without a target and
 // the fewest steps apart), a sample of the sets HASARD draws, the slowest sets, and the whole
 // game on one thread.
-#include "bilan.h"
-#include "etapes_cibles.h"
-#include "jeux_hasard.h"
+#include "bilan/bilan.h"
+#include "bilan/etapes_cibles.h"
+#include "bilan/jeux_hasard.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The search against the plain one: the exhaustive draw, and a batch of pool draws made with
 // fixed seeds, so that every run measures the same work.
-#include "chercher.h"
-#include "hasard.h"
+#include "jeu/chercher.h"
+#include "jeu/hasard.h"
 #include "reference/chercher_simple.h"
 
 #include <benchmark/benchmark.h>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The console's other answers beside the window's search, on the same fixed pool draws: the
 // shortest way on every draw, and the nearest value on the draws with no solution.
-#include "chercher.h"
-#include "hasard.h"
-#include "plus_court.h"
-#include "plus_proche.h"
+#include "analyse/plus_court.h"
+#include "analyse/plus_proche.h"
+#include "jeu/chercher.h"
+#include "jeu/hasard.h"
 
 #include <benchmark/benchmark.h>
 

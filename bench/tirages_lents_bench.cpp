@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The draws that take the search longest, each timed alone against the plain search, and typed
 // draws of the kinds that are slow to search, in batches made with fixed seeds.
-#include "chercher.h"
+#include "jeu/chercher.h"
 #include "reference/chercher_simple.h"
 
 #include <benchmark/benchmark.h>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The sets of plates are answered side by side on several threads, and printed in their order as
 // they come, so that the output is the same whatever the number of threads.
-#include "bilan_console.h"
+#include "console/bilan_console.h"
 
-#include "bilan.h"
-#include "flux_fd.h"
-#include "jeux_hasard.h"
-#include "resume_bilan.h"
+#include "bilan/bilan.h"
+#include "bilan/jeux_hasard.h"
+#include "bilan/resume_bilan.h"
+#include "console/flux_fd.h"
 
 #include <unistd.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "flux_fd.h"
+#include "console/flux_fd.h"
 
 #include <cerrno>
 #include <poll.h>

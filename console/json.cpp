@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "json.h"
+#include "console/json.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 // The answer to one entry as one line of JSON, for scripts.
 #pragma once
 
-#include "reponse.h"
+#include "console/reponse.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "options.h"
+#include "console/options.h"
 
 #include <array>
 #include <string_view>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "reponse.h"
+#include "console/reponse.h"
 
-#include "plus_court.h"
-#include "solution.h"
-#include "volet.h"
+#include "analyse/plus_court.h"
+#include "base/volet.h"
+#include "jeu/solution.h"
 
 namespace tavelor::console {
 namespace {

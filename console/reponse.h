@@ -2,11 +2,11 @@
 // The answer to one entry, worked out once and then written as text or as JSON.
 #pragma once
 
-#include "choix_personnel.h"
-#include "coup.h"
-#include "etat_tirage.h"
-#include "options.h"
-#include "plus_proche.h"
+#include "analyse/plus_proche.h"
+#include "base/coup.h"
+#include "base/etat_tirage.h"
+#include "console/options.h"
+#include "jeu/choix_personnel.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "resolution.h"
+#include "console/resolution.h"
 
-#include "json.h"
-#include "reponse.h"
+#include "console/json.h"
+#include "console/reponse.h"
 
 #include <cerrno>
 #include <string>

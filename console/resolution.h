@@ -3,8 +3,8 @@
 // the lines they would show, printed as text, or one JSON object an entry.
 #pragma once
 
-#include "choix_personnel.h"
-#include "options.h"
+#include "console/options.h"
+#include "jeu/choix_personnel.h"
 
 #include <cstddef>
 #include <functional>

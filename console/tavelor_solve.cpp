@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // tavelor-solve: the game's solver from a terminal, one draw as arguments or one a line.
-#include "bilan_console.h"
-#include "flux_fd.h"
-#include "options.h"
-#include "resolution.h"
-#include "texte_aide.h"
-#include "version.h"
+#include "base/version.h"
+#include "console/bilan_console.h"
+#include "console/flux_fd.h"
+#include "console/options.h"
+#include "console/resolution.h"
+#include "console/texte_aide.h"
 
 #include <cerrno>
 #include <cstdlib>

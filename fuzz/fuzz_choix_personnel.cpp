@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as the entry of CHOIX  PERSONNEL on a fresh draw, then SOLUTION: nothing may crash,
 // and what is shown must match the draw that is stored.
-#include "choix_personnel.h"
-#include "solution.h"
-#include "tirage.h"
+#include "jeu/choix_personnel.h"
+#include "jeu/solution.h"
+#include "jeu/tirage.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as the console's standard input: read line by line, each line solved.
-#include "resolution.h"
+#include "console/resolution.h"
 
 #include <cstdint>
 #include <sstream>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "Unite_Tavelor.h"
+#include "ui/Unite_Tavelor.h"
 
-#include "application.h"
-#include "choix_personnel.h"
-#include "hasard.h"
-#include "solution.h"
-#include "style_champ.h"
+#include "jeu/choix_personnel.h"
+#include "jeu/hasard.h"
+#include "jeu/solution.h"
+#include "ui/application.h"
+#include "ui/style_champ.h"
 
 #include <QTextDocument>
 #include <QTime>

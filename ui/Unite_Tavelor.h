@@ -2,9 +2,9 @@
 // The window: its eleven controls, and the three buttons bound to the game's commands.
 #pragma once
 
-#include "etat_tirage.h"
-#include "memoire.h"
-#include "volet_texte.h"
+#include "base/etat_tirage.h"
+#include "ui/memoire.h"
+#include "ui/volet_texte.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

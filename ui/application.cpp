@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "application.h"
+#include "ui/application.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // desktop, Qt's own texts in French, and the error box for a command that runs out of memory.
 #pragma once
 
-#include "memoire.h"
+#include "ui/memoire.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "memoire.h"
+#include "ui/memoire.h"
 
 #include <sys/mman.h>
 

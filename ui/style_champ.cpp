@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "style_champ.h"
+#include "ui/style_champ.h"
 
 #include <QPainter>
 #include <QStyleOption>

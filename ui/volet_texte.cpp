@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "volet_texte.h"
+#include "ui/volet_texte.h"
 
 #include <QScrollBar>
 #include <QTextBlock>

@@ -2,7 +2,7 @@
 // A pane of the window: a plain-text box that the game logic appends lines to.
 #pragma once
 
-#include "volet.h"
+#include "base/volet.h"
 
 #include <QPlainTextEdit>
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "chercher_simple.h"
+#include "reference/chercher_simple.h"
+
+#include "base/coup.h"
 
 #include <algorithm>
 
@@ -34,7 +36,7 @@ struct Appel {
                 const std::int64_t grand = std::max(a[i], a[j]);
                 const std::int64_t petit = std::min(a[i], a[j]);
                 auto essayer = [&](std::int64_t g, char signe, std::int64_t d, std::int64_t r) {
-                    etat.etapes[n - 1] = texte_etape(g, signe, d, r);
+                    etat.etapes[n - 1] = texte_coup({g, signe, d, r});
                     b[n - 2] = r;
                     chercher(b, n - 1);
                     return etat.trouve;

@@ -4,7 +4,7 @@
 // benchmarks measure against it.
 #pragma once
 
-#include "chercher.h"
+#include "jeu/chercher.h"
 
 #include <cstdint>
 

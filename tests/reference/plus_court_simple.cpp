@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "plus_court_simple.h"
+#include "reference/plus_court_simple.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // so on, each run from scratch with nothing remembered. Tests check the fast one against it.
 #pragma once
 
-#include "chercher.h"
-#include "coup.h"
+#include "base/coup.h"
+#include "base/nombres.h"
 
 #include <cstdint>
 #include <optional>

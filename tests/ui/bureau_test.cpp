@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window as the desktop sees it: the launcher it belongs to, the class and icon it carries,
 // and its caption, which stays the form's.
-#include "Unite_Tavelor.h"
-#include "application.h"
+#include "ui/Unite_Tavelor.h"
+#include "ui/application.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,9 +2,9 @@
 // The window driven as a user drives it: its start-up texts, the buttons, the keyboard, the
 // layout, the borders, selections, undo and screen-reader names, and the error box for a command
 // that runs out of memory.
-#include "Unite_Tavelor.h"
-#include "application.h"
-#include "volet_texte.h"
+#include "ui/Unite_Tavelor.h"
+#include "ui/application.h"
+#include "ui/volet_texte.h"
 
 #include <QAccessible>
 #include <QApplication>

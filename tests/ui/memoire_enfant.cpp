@@ -2,8 +2,8 @@
 // The window run to the end of its memory, for memoire_test: it lowers its own address-space
 // limit just above what it uses, clicks HASARD until the error box shows, and reports each box,
 // the clicks it took and the state left, one line each on standard output.
-#include "Unite_Tavelor.h"
-#include "tirage.h"
+#include "jeu/tirage.h"
+#include "ui/Unite_Tavelor.h"
 
 #include <QApplication>
 #include <QMessageBox>

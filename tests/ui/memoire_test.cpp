@@ -2,7 +2,7 @@
 // Running out of memory in the window, for real: memoire_enfant runs the window under an
 // address-space limit and clicks until memory runs out; the error box must show, every later
 // command must be refused the same way, and the window must go on answering.
-#include "application.h"
+#include "ui/application.h"
 
 #include <QProcess>
 #include <QTest>

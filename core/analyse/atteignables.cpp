@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: MIT
+#include "analyse/atteignables.h"
+
+#include "base/operations.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+namespace tavelor {
+namespace {
+
+using Valeurs = std::vector<std::int64_t>;
+
+constexpr std::int64_t infini = std::numeric_limits<std::int64_t>::max();
+
+int taille(Masque m) {
+    return std::popcount(m);
+}
+
+std::int64_t produit_borne(std::int64_t x, std::int64_t y) {
+    std::int64_t r = 0;
+    return __builtin_mul_overflow(x, y, &r) ? infini : r;
+}
+
+std::int64_t somme_bornee(std::int64_t x, std::int64_t y) {
+    std::int64_t r = 0;
+    return __builtin_add_overflow(x, y, &r) ? infini : r;
+}
+
+// Calls voir(y) for each y of `v` from `bas` to `haut`, until it returns true.
+template <typename Voir>
+bool parcourir(const Valeurs& v, std::int64_t bas, std::int64_t haut, Voir&& voir) {
+    if (bas > haut) {
+        return false;
+    }
+    for (auto it = std::lower_bound(v.begin(), v.end(), bas); it != v.end() && *it <= haut; ++it) {
+        if (voir(*it)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Calls voir(r) for every value r from `bas` to `haut` made by a last step on two disjoint
+// subsets that together are `masque`, until it returns true. Each value may come more than
+// once. Rather than trying every pair, it walks the smaller set and looks up in the larger one
+// only the range that can give a result in [bas, haut], so a narrow range costs little.
+template <typename Voir>
+bool visiter(const Atteignables& at, Masque masque, std::int64_t bas, std::int64_t haut,
+             Voir&& voir) {
+    bas = std::max<std::int64_t>(bas, 1);
+    if (bas > haut) {
+        return false;
+    }
+    const Masque premier = masque & -masque;
+    for (Masque a = (masque - 1) & masque; a != 0; a = (a - 1) & masque) {
+        if ((a & premier) == 0) {
+            continue; // each split once: the part holding the lowest number is `a`
+        }
+        const Valeurs* petit = &at.valeurs[a];
+        const Valeurs* grand = &at.valeurs[masque ^ a];
+        if (petit->size() > grand->size()) {
+            std::swap(petit, grand);
+        }
+        for (const std::int64_t x : *petit) {
+            const auto voir_si = [&](std::int64_t r) { return r >= bas && r <= haut && voir(r); };
+            // x + y, y - x, x - y, x * y
+            if (parcourir(*grand, bas - x, haut - x, [&](std::int64_t y) { return voir(x + y); }) ||
+                parcourir(*grand, somme_bornee(x, bas), somme_bornee(x, haut),
+                          [&](std::int64_t y) { return voir(y - x); }) ||
+                parcourir(*grand, x - haut, x - bas, [&](std::int64_t y) { return voir(x - y); }) ||
+                parcourir(*grand, (bas - 1) / x + 1, haut / x,
+                          [&](std::int64_t y) { return voir(x * y); })) {
+                return true;
+            }
+            // y / x and x / y, exact
+            if (parcourir(*grand, produit_borne(x, bas), produit_borne(x, haut),
+                          [&](std::int64_t y) { return y % x == 0 && voir_si(y / x); }) ||
+                parcourir(*grand, (x - 1) / haut + 1, x / bas,
+                          [&](std::int64_t y) { return x % y == 0 && voir_si(x / y); })) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The values one subset makes, gathered without repeats: they come by the tens of thousands
+// and are mostly repeats, so an open-addressing table keeps only the few thousand distinct
+// ones for the sort. Values are positive, so 0 marks a free slot.
+class Collecte {
+  public:
+    void ajouter(std::int64_t v) {
+        if (2 * (distincts_.size() + 1) > slots_.size()) {
+            grandir();
+        }
+        const std::size_t masque = slots_.size() - 1;
+        std::size_t k =
+            static_cast<std::size_t>(static_cast<std::uint64_t>(v) * 0x9E3779B97F4A7C15ull >> 32) &
+            masque;
+        while (slots_[k] != 0) {
+            if (slots_[k] == v) {
+                return;
+            }
+            k = (k + 1) & masque;
+        }
+        slots_[k] = v;
+        distincts_.push_back(v);
+    }
+
+    // The distinct values, sorted; the table is left empty for the next subset.
+    Valeurs vider() {
+        for (const std::int64_t v : distincts_) {
+            effacer(v);
+        }
+        Valeurs v;
+        v.swap(distincts_);
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+
+  private:
+    void effacer(std::int64_t v) {
+        const std::size_t masque = slots_.size() - 1;
+        std::size_t k =
+            static_cast<std::size_t>(static_cast<std::uint64_t>(v) * 0x9E3779B97F4A7C15ull >> 32) &
+            masque;
+        while (slots_[k] != v) {
+            k = (k + 1) & masque;
+        }
+        slots_[k] = 0;
+    }
+
+    void grandir() {
+        slots_.assign(std::max<std::size_t>(1024, 2 * slots_.size()), 0);
+        Valeurs anciens;
+        anciens.swap(distincts_);
+        for (const std::int64_t v : anciens) {
+            ajouter(v);
+        }
+    }
+
+    std::vector<std::int64_t> slots_;
+    Valeurs distincts_;
+};
+
+bool plein(const Atteignables& at, Masque masque) {
+    return masque != at.complet() || taille(masque) == 1;
+}
+
+} // namespace
+
+Atteignables calculer_atteignables(const Nombres& a, int n) {
+    Atteignables at;
+    at.n = std::clamp(n, 0, nombre_plaques);
+    // Subsets holding the same numbers have the same values: each is made once, then copied.
+    std::array<Valeurs, 64> cles;
+    Collecte collecte;
+    for (Masque m = 1; m < at.complet() || (m == 1 && at.n == 1); ++m) {
+        for (int k = 0; k < at.n; ++k) {
+            if ((m >> k) & 1) {
+                cles[m].push_back(a[k]);
+            }
+        }
+        std::sort(cles[m].begin(), cles[m].end());
+        Valeurs& valeurs = at.valeurs[m];
+        if (taille(m) == 1) {
+            valeurs = cles[m];
+            continue;
+        }
+        const auto pareil = std::find(cles.begin() + 1, cles.begin() + m, cles[m]);
+        if (pareil != cles.begin() + m) {
+            valeurs = at.valeurs[pareil - cles.begin()];
+            continue;
+        }
+        const Masque premier = m & -m;
+        for (Masque g = (m - 1) & m; g != 0; g = (g - 1) & m) {
+            if ((g & premier) == 0) {
+                continue;
+            }
+            for (const std::int64_t x : at.valeurs[g]) {
+                for (const std::int64_t y : at.valeurs[m ^ g]) {
+                    combiner(x, y, [&](std::int64_t r) { collecte.ajouter(r); });
+                }
+            }
+        }
+        valeurs = collecte.vider();
+    }
+    return at;
+}
+
+bool atteignable(const Atteignables& at, Masque masque, std::int64_t v) {
+    if (plein(at, masque)) {
+        return std::binary_search(at.valeurs[masque].begin(), at.valeurs[masque].end(), v);
+    }
+    return visiter(at, masque, v, v, [](std::int64_t) { return true; });
+}
+
+int etapes_minimales(const Atteignables& at, std::int64_t cible) {
+    int meilleur = -1;
+    for (Masque m = 1; m <= at.complet(); ++m) {
+        const int etapes = taille(m) - 1;
+        if ((meilleur < 0 || etapes < meilleur) && atteignable(at, m, cible)) {
+            meilleur = etapes;
+        }
+    }
+    return meilleur;
+}
+
+std::vector<int> etapes_minimales(const Atteignables& at, std::int64_t min, std::int64_t max) {
+    std::vector<int> etapes(static_cast<std::size_t>(std::max<std::int64_t>(max - min + 1, 0)), -1);
+    const auto noter = [&](std::int64_t v, int e) {
+        int& slot = etapes[static_cast<std::size_t>(v - min)];
+        if (slot < 0 || e < slot) {
+            slot = e;
+        }
+        return false;
+    };
+    for (Masque m = 1; m <= at.complet(); ++m) {
+        const int e = taille(m) - 1;
+        if (plein(at, m)) {
+            parcourir(at.valeurs[m], min, max, [&](std::int64_t v) { return noter(v, e); });
+        } else {
+            visiter(at, m, min, max, [&](std::int64_t v) { return noter(v, e); });
+        }
+    }
+    return etapes;
+}
+
+std::int64_t plus_proche(const Atteignables& at, std::int64_t cible) {
+    std::int64_t meilleur = 0;
+    std::int64_t ecart = infini;
+    const auto retenir = [&](std::int64_t v) {
+        const std::int64_t d = v > cible ? v - cible : cible - v;
+        if (d < ecart || (d == ecart && v < meilleur)) {
+            meilleur = v;
+            ecart = d;
+        }
+        return ecart == 0;
+    };
+    // The smaller subsets first: what they reach narrows the range the full set is asked about.
+    for (Masque m = 1; m <= at.complet() && ecart > 0; ++m) {
+        if (!plein(at, m)) {
+            continue;
+        }
+        const Valeurs& v = at.valeurs[m];
+        const auto it = std::lower_bound(v.begin(), v.end(), cible);
+        if (it != v.end()) {
+            retenir(*it);
+        }
+        if (it != v.begin()) {
+            retenir(*(it - 1));
+        }
+    }
+    if (ecart > 0 && !plein(at, at.complet())) {
+        const std::int64_t bas = ecart == infini ? 1 : cible - ecart;
+        const std::int64_t haut = ecart == infini ? infini : somme_bornee(cible, ecart);
+        visiter(at, at.complet(), bas, haut, retenir);
+    }
+    return meilleur;
+}
+
+} // namespace tavelor

@@ -1,0 +1,396 @@
+// SPDX-License-Identifier: MIT
+// A way with the fewest steps, k, uses every step to build the target: its steps combine exactly
+// the k + 1 numbers of one subset that makes the target, and no others. So the search is the
+// window's, limited to k steps, trying only steps that stay inside one of the subsets that may
+// be that one. Skipping the other steps skips no way of k steps, so the first way found is the
+// first of the shortest in the window's order.
+#include "analyse/plus_court.h"
+
+#include "base/operations.h"
+#include "jeu/chercher.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <bitset>
+#include <unordered_set>
+
+namespace tavelor {
+namespace {
+
+constexpr int nombre_masques = 1 << nombre_plaques;
+
+// Which numbers of the start each number in play was made from: bit k for a[k].
+using Masques = std::array<std::uint8_t, nombre_plaques>;
+
+// Sets of candidate subsets, bit c for the c-th; at most C(6, 3) = 20 subsets share a size.
+using Candidats = std::uint32_t;
+
+class CourseLimitee {
+  public:
+    CourseLimitee(std::int64_t cible, int etapes, const std::vector<unsigned>& sous_ensembles)
+        : cible_(cible), etapes_(etapes) {
+        for (std::size_t c = 0; c < sous_ensembles.size(); ++c) {
+            for (unsigned u = 1; u < nombre_masques; ++u) {
+                if ((u & sous_ensembles[c]) == u) {
+                    contenant_[u] |= Candidats{1} << c;
+                }
+            }
+        }
+        tous_ = sous_ensembles.size() >= 32 ? ~Candidats{0}
+                                            : (Candidats{1} << sous_ensembles.size()) - 1;
+    }
+
+    // The first way of k steps; nullopt when there is none inside the subsets given.
+    std::optional<Chemin> chercher(const Nombres& a, int n) {
+        Masques m{};
+        for (int k = 0; k < n; ++k) {
+            m[k] = static_cast<std::uint8_t>(1u << k);
+        }
+        if (!explorer(a, m, n, tous_, 0)) {
+            return std::nullopt;
+        }
+        return Chemin(chemin_.begin(), chemin_.begin() + etapes_);
+    }
+
+  private:
+    // The numbers in play that were made by steps, with what they were made from: this decides
+    // whether the steps left can succeed, whatever order the steps so far came in. Sorted by
+    // subset, which are disjoint; none when a value is too large to pack.
+    struct Cle {
+        std::array<std::uint64_t, nombre_plaques / 2> parts{};
+        bool operator==(const Cle&) const = default;
+    };
+    struct Hachage {
+        std::size_t operator()(const Cle& c) const {
+            std::uint64_t h = 0;
+            for (std::uint64_t p : c.parts) {
+                h = (h ^ p) * 0x100000001B3ull;
+            }
+            return static_cast<std::size_t>(h ^ (h >> 29));
+        }
+    };
+    static std::optional<Cle> cle(const Nombres& a, const Masques& m, int n) {
+        Cle c;
+        std::size_t p = 0;
+        for (int k = 0; k < n; ++k) {
+            if ((m[k] & (m[k] - 1)) != 0) {
+                if (a[k] < 0 || a[k] >= (std::int64_t{1} << 56) || p == c.parts.size()) {
+                    return std::nullopt;
+                }
+                // Insertion in order: at most three parts.
+                const std::uint64_t part =
+                    std::uint64_t{m[k]} << 56 | static_cast<std::uint64_t>(a[k]);
+                std::size_t q = p++;
+                for (; q > 0 && c.parts[q - 1] > part; --q) {
+                    c.parts[q] = c.parts[q - 1];
+                }
+                c.parts[q] = part;
+            }
+        }
+        return c;
+    }
+
+    // `faites` steps made; true once the k-th step made the target. A set of numbers in play that
+    // failed is remembered, since it fails again however it is reached.
+    bool explorer(const Nombres& a, const Masques& m, int n, Candidats candidats, int faites) {
+        const bool derniere = faites + 1 == etapes_;
+        std::optional<Cle> c;
+        if (!derniere && faites > 0) {
+            c = cle(a, m, n);
+            if (c && echecs_.contains(*c)) {
+                return false;
+            }
+        }
+        if (explorer_paires(a, m, n, candidats, faites, derniere)) {
+            return true;
+        }
+        if (c) {
+            echecs_.insert(*c);
+        }
+        return false;
+    }
+
+    bool explorer_paires(const Nombres& a, const Masques& m, int n, Candidats candidats, int faites,
+                         bool derniere) {
+        Nombres b{};
+        Masques mb{};
+        for (int i = 0; i < n - 1; ++i) {
+            for (int j = i + 1; j < n; ++j) {
+                const unsigned u = m[i] | m[j];
+                const Candidats restants = candidats & contenant_[u];
+                if (restants == 0) {
+                    continue;
+                }
+                int p = 0;
+                for (int k = 0; k < n; ++k) {
+                    if (k != i && k != j) {
+                        b[p] = a[k];
+                        mb[p] = m[k];
+                        ++p;
+                    }
+                }
+                mb[n - 2] = static_cast<std::uint8_t>(u);
+                const bool trouve = essayer_operations(a[i], a[j], [&](const Coup& coup) {
+                    if (derniere) {
+                        if (coup.resultat != cible_) {
+                            return false;
+                        }
+                        chemin_[faites] = coup;
+                        return true;
+                    }
+                    chemin_[faites] = coup;
+                    b[n - 2] = coup.resultat;
+                    return explorer(b, mb, n - 1, restants, faites + 1);
+                });
+                if (trouve) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    std::int64_t cible_;
+    int etapes_;
+    Candidats tous_ = 0;
+    std::array<Candidats, nombre_masques> contenant_{};
+    std::array<Coup, nombre_plaques> chemin_{};
+    std::unordered_set<Cle, Hachage> echecs_;
+};
+
+// The values of every subset of at most three numbers, and from them whether four or five
+// numbers make the target, without the values of four or five numbers: those are the bulk of
+// the whole table, and most draws need four steps or fewer.
+class PetitsSousEnsembles {
+  public:
+    static constexpr int taille_max = 3;
+
+    PetitsSousEnsembles(const Nombres& a, int n) : a_(a), n_(n) {
+        for (unsigned m = 1; m < (1u << n); ++m) {
+            if (taille(m) == 1) {
+                valeurs_[m].push_back(a[std::countr_zero(m)]);
+            } else if (taille(m) <= taille_max) {
+                remplir(m);
+            }
+        }
+    }
+
+    static int taille(unsigned m) {
+        return static_cast<int>(std::bitset<nombre_plaques>(m).count());
+    }
+
+    // Whether the numbers of `m`, at most four, all used once, make `v`.
+    bool fait(unsigned m, std::int64_t v) const {
+        if (taille(m) <= taille_max) {
+            return contient(m, v);
+        }
+        bool oui = false;
+        pour_chaque_coupe(m, [&](unsigned g, unsigned d) {
+            for (const std::int64_t x : valeurs_[g]) {
+                oui = oui || partenaire(x, v, [&](std::int64_t y) { return contient(d, y); });
+            }
+        });
+        return oui;
+    }
+
+    // The subsets of five numbers that make `v`.
+    std::vector<unsigned> cinq_qui_font(std::int64_t v) const {
+        std::array<bool, nombre_masques> bon{};
+        const unsigned tous = (1u << n_) - 1;
+        // A last step on two and three numbers: looked up in the values of three.
+        for (unsigned m = 1; m <= tous; ++m) {
+            if (taille(m) != 5) {
+                continue;
+            }
+            pour_chaque_coupe(m, [&](unsigned g, unsigned d) {
+                const unsigned deux = taille(g) == 2 ? g : d;
+                if (taille(g) + taille(d) != 5 || (taille(g) != 2 && taille(d) != 2)) {
+                    return;
+                }
+                for (const std::int64_t x : valeurs_[deux]) {
+                    bon[m] = bon[m] || partenaire(x, v, [&](std::int64_t y) {
+                                 return contient(m ^ deux, y);
+                             });
+                }
+            });
+        }
+        // A last step on one number p and four: the values y that p turns into v, looked for
+        // among the values of the four as they are made.
+        for (unsigned quatre = 1; quatre <= tous; ++quatre) {
+            if (taille(quatre) != 4) {
+                continue;
+            }
+            std::vector<std::pair<std::int64_t, unsigned>> voulus;
+            for (int p = 0; p < n_; ++p) {
+                const unsigned m = quatre | (1u << p);
+                if (m != quatre && !bon[m]) {
+                    partenaire(a_[p], v, [&](std::int64_t y) {
+                        voulus.emplace_back(y, m);
+                        return false;
+                    });
+                }
+            }
+            if (voulus.empty()) {
+                continue;
+            }
+            pour_chaque_coupe(quatre, [&](unsigned g, unsigned d) {
+                for (const std::int64_t x : valeurs_[g]) {
+                    for (const std::int64_t y : valeurs_[d]) {
+                        combiner(x, y, [&](std::int64_t r) {
+                            for (const auto& [voulu, m] : voulus) {
+                                bon[m] = bon[m] || r == voulu;
+                            }
+                        });
+                    }
+                }
+            });
+        }
+        std::vector<unsigned> s;
+        for (unsigned m = 1; m <= tous; ++m) {
+            if (bon[m]) {
+                s.push_back(m);
+            }
+        }
+        return s;
+    }
+
+  private:
+    // Each way to cut `m` in two non-empty parts, once.
+    template <typename Voir> static void pour_chaque_coupe(unsigned m, Voir&& voir) {
+        const unsigned premier = m & -m;
+        for (unsigned g = (m - 1) & m; g != 0; g = (g - 1) & m) {
+            if ((g & premier) != 0) {
+                voir(g, m ^ g);
+            }
+        }
+    }
+
+    // Whether some y that one step turns, with x, into v passes `present`.
+    template <typename Present>
+    static bool partenaire(std::int64_t x, std::int64_t v, Present&& present) {
+        return (v > x && present(v - x)) || (x > v && present(x - v)) || present(v + x) ||
+               (v % x == 0 && present(v / x)) || (x % v == 0 && present(x / v)) || present(v * x);
+    }
+
+    void remplir(unsigned m) {
+        std::vector<std::int64_t>& v = valeurs_[m];
+        pour_chaque_coupe(m, [&](unsigned g, unsigned d) {
+            for (const std::int64_t x : valeurs_[g]) {
+                for (const std::int64_t y : valeurs_[d]) {
+                    combiner(x, y, [&](std::int64_t r) { v.push_back(r); });
+                }
+            }
+        });
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+    }
+
+    bool contient(unsigned m, std::int64_t v) const {
+        return std::binary_search(valeurs_[m].begin(), valeurs_[m].end(), v);
+    }
+
+    const Nombres& a_;
+    int n_;
+    std::array<std::vector<std::int64_t>, nombre_masques> valeurs_;
+};
+
+// The subsets of `taille` numbers among n that make `cible`, as `fait` tells.
+template <typename Fait> std::vector<unsigned> sous_ensembles(int n, int taille, Fait&& fait) {
+    std::vector<unsigned> s;
+    for (unsigned m = 1; m < (1u << n); ++m) {
+        if (PetitsSousEnsembles::taille(m) == taille && fait(m)) {
+            s.push_back(m);
+        }
+    }
+    return s;
+}
+
+// The window's first way, read back from its step texts.
+std::optional<Chemin> chemin_fenetre(const Nombres& a, std::uint16_t cible) {
+    EtatTirage etat;
+    etat.nombre_a_trouver = cible;
+    chercher(etat, a, nombre_plaques);
+    if (!etat.trouve) {
+        return std::nullopt;
+    }
+    return chemin_trouve(etat);
+}
+
+} // namespace
+
+std::optional<Chemin> plus_court(const Atteignables& at, const Nombres& a, int n,
+                                 std::int64_t cible) {
+    n = std::clamp(n, 0, nombre_plaques);
+    const int etapes = etapes_minimales(at, cible);
+    if (etapes < 0) {
+        return std::nullopt;
+    }
+    if (etapes == 0) {
+        return Chemin{};
+    }
+    if (etapes == nombre_plaques - 1 && n == nombre_plaques && cible >= 0 && cible <= UINT16_MAX) {
+        // Every way then takes five steps, so the window's first way is the first of the
+        // shortest, and its search, which remembers more, finds it sooner.
+        return chemin_fenetre(a, static_cast<std::uint16_t>(cible));
+    }
+    const auto fait = [&](unsigned m) { return atteignable(at, m, cible); };
+    return CourseLimitee(cible, etapes, sous_ensembles(n, etapes + 1, fait)).chercher(a, n);
+}
+
+namespace {
+
+// `fenetre`, when given, is the window's first way to `cible`.
+std::optional<Chemin> plus_court_de(const Nombres& a, int n, std::int64_t cible,
+                                    const Chemin* fenetre) {
+    n = std::clamp(n, 0, nombre_plaques);
+    // The small subsets' values are made without overflow checks, for plates.
+    const bool plaques = std::all_of(a.begin(), a.begin() + n, [](std::int64_t v) {
+        return v >= plaque_min && v <= plaque_max;
+    });
+    if (n != nombre_plaques || !plaques || cible < 1 || cible > UINT16_MAX) {
+        return plus_court(calculer_atteignables(a, n), a, n, cible);
+    }
+    for (int k = 0; k < n; ++k) {
+        if (a[k] == cible) {
+            return Chemin{};
+        }
+    }
+    // The window's way, when it has the fewest steps, is the first of the shortest.
+    const auto chercher_en = [&](int etapes, const std::vector<unsigned>& s) {
+        if (fenetre != nullptr && fenetre->size() == static_cast<std::size_t>(etapes)) {
+            return std::optional<Chemin>(*fenetre);
+        }
+        return CourseLimitee(cible, etapes, s).chercher(a, n);
+    };
+    // The small subsets say whether four steps or fewer do, and which subsets make the target.
+    const PetitsSousEnsembles petits(a, n);
+    for (int etapes = 1; etapes <= 3; ++etapes) {
+        const auto fait = [&](unsigned m) { return petits.fait(m, cible); };
+        const std::vector<unsigned> s = sous_ensembles(n, etapes + 1, fait);
+        if (!s.empty()) {
+            return chercher_en(etapes, s);
+        }
+    }
+    if (const std::vector<unsigned> s = petits.cinq_qui_font(cible); !s.empty()) {
+        return chercher_en(4, s);
+    }
+    // Five steps or none: then the window's first way is the first of the shortest.
+    if (fenetre != nullptr) {
+        return *fenetre;
+    }
+    return chemin_fenetre(a, static_cast<std::uint16_t>(cible));
+}
+
+} // namespace
+
+std::optional<Chemin> plus_court(const Nombres& a, int n, std::int64_t cible) {
+    return plus_court_de(a, n, cible, nullptr);
+}
+
+std::optional<Chemin> plus_court(const Nombres& a, int n, std::int64_t cible,
+                                 const Chemin& fenetre) {
+    return plus_court_de(a, n, cible, &fenetre);
+}
+
+} // namespace tavelor

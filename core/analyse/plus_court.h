@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+// The shortest way: among the ways to the target with the fewest steps, the first in the
+// window's search order.
+#pragma once
+
+#include "analyse/atteignables.h"
+#include "base/coup.h"
+#include "base/nombres.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace tavelor {
+
+// From a[0..n-1], positive numbers as every draw's plates are, the pairs and operations tried in
+// the order and with the pruning of `chercher`: nullopt when `cible` cannot be made, an empty way
+// when it is one of the numbers.
+std::optional<Chemin> plus_court(const Nombres& a, int n, std::int64_t cible);
+
+// The same when `fenetre` is the first way the window's search found to `cible` (at least one
+// step): it is the answer whenever no way is shorter, which saves searching again.
+std::optional<Chemin> plus_court(const Nombres& a, int n, std::int64_t cible,
+                                 const Chemin& fenetre);
+
+// The same, with at = calculer_atteignables(a, n) already worked out.
+std::optional<Chemin> plus_court(const Atteignables& at, const Nombres& a, int n,
+                                 std::int64_t cible);
+
+} // namespace tavelor

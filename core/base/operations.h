@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+// One step on two numbers, written once for everything that steps: the search's four operations
+// in its fixed order with its pruning, and the plain set of results that reachability counts.
+#pragma once
+
+#include "base/coup.h"
+#include "base/nombres.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace tavelor {
+
+// The numbers in play but a[i] and a[j], in their order, into b[0..n-3]: what a step on that
+// pair leaves untouched, before its result goes last, in b[n-2].
+inline void sans_paire(const Nombres& a, int n, int i, int j, Nombres& b) {
+    int m = 0;
+    for (int k = 0; k < n; ++k) {
+        if (k != i && k != j) {
+            b[m++] = a[k];
+        }
+    }
+}
+
+// The four operations on x = a[i] and y = a[j], in the game's order, each step handed to
+// `descendre` until one returns true. No subtraction that gives 0 or a copy of the smaller
+// number, no product with 0 or 1, exact division only, never by 0 or 1, and never one whose
+// quotient is the divisor. A result that would not fit in 64 bits is not tried; no draw of
+// plates up to 100 comes near that.
+template <typename Descendre>
+bool essayer_operations(std::int64_t x, std::int64_t y, Descendre&& descendre) {
+    const std::int64_t grand = std::max(x, y);
+    const std::int64_t petit = std::min(x, y);
+    std::int64_t r = 0;
+    if (!__builtin_sub_overflow(grand, petit, &r) && r != 0 && r != petit &&
+        descendre(Coup{grand, '-', petit, r})) {
+        return true;
+    }
+    if (!__builtin_add_overflow(x, y, &r) && descendre(Coup{x, '+', y, r})) {
+        return true;
+    }
+    if (x != 0 && x != 1 && y != 0 && y != 1 && !__builtin_mul_overflow(x, y, &r) &&
+        descendre(Coup{x, 'x', y, r})) {
+        return true;
+    }
+    // Since grand >= petit, grand is not the lowest 64-bit value when petit is -1.
+    return petit != 0 && petit != 1 && grand % petit == 0 && grand / petit != petit &&
+           descendre(Coup{grand, '/', petit, grand / petit});
+}
+
+// Every value one step makes of two positive numbers, each handed to `garder`: the sum, the
+// difference when not 0, the product and the exact quotient, whatever the search would prune,
+// and none that would not fit in 64 bits.
+template <typename Garder> void combiner(std::int64_t x, std::int64_t y, Garder&& garder) {
+    const std::int64_t grand = std::max(x, y), petit = std::min(x, y);
+    std::int64_t r = 0;
+    if (!__builtin_add_overflow(x, y, &r)) {
+        garder(r);
+    }
+    if (grand != petit) {
+        garder(grand - petit);
+    }
+    if (!__builtin_mul_overflow(x, y, &r)) {
+        garder(r);
+    }
+    if (petit > 0 && grand % petit == 0) {
+        garder(grand / petit);
+    }
+}
+
+} // namespace tavelor

@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: MIT
+// Subsets of up to three plates keep all of their values; those of four and five only note the
+// values that fall in the range, the four-plate ones keeping theirs, duplicates and all, just long
+// enough to be combined with each plate left out.
+#include "bilan/etapes_cibles.h"
+
+#include "base/operations.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace tavelor {
+namespace {
+
+using Valeur = std::int64_t;
+
+// How many plates a mask holds, from a table: without a popcount instruction in the baseline
+// x86-64, std::popcount is a library call.
+constexpr auto tailles = [] {
+    std::array<int, 64> t{};
+    for (unsigned m = 0; m < t.size(); ++m) {
+        t[m] = std::popcount(m);
+    }
+    return t;
+}();
+int taille(unsigned masque) {
+    return tailles[masque];
+}
+
+// At most 4 values for two plates, 3 splits of 4 ops on 4 values for three.
+template <std::size_t N> struct Liste {
+    std::array<Valeur, N> v;
+    std::size_t n = 0;
+    void ajouter(Valeur x) { v[n++] = x; }
+    const Valeur* begin() const { return v.data(); }
+    const Valeur* end() const { return v.data() + n; }
+};
+using Paire = Liste<4>;
+using Triple = Liste<48>;
+using Quadruple = Liste<4 * 48 * 4 + 3 * 4 * 4 * 4>;
+
+// The fewest steps so far for each value of the range. A value out of the range goes to one slot
+// past its end, whose content is never read: no branch on the range, which most values miss.
+class Meilleurs {
+  public:
+    Meilleurs(int bas, int haut)
+        : bas_(bas), haut_(haut), etapes_(static_cast<std::size_t>(haut - bas + 2), aucune) {}
+
+    void noter(Valeur v, int etapes) {
+        const auto k = std::min(static_cast<std::uint64_t>(v - bas_), etapes_.size() - 1);
+        etapes_[k] = std::min(etapes_[k], static_cast<std::int8_t>(etapes));
+    }
+
+    // The same for every value one step makes of x and y, with the division's test put after a
+    // cheaper one that most pairs fail.
+    void noter_combinaisons(Valeur x, Valeur y, int etapes) {
+        const Valeur grand = std::max(x, y), petit = std::min(x, y);
+        noter(x + y, etapes);
+        noter(grand - petit, etapes);
+        noter(x * y, etapes);
+        if (grand >= petit * bas_ && grand <= petit * haut_ && grand % petit == 0) {
+            noter(grand / petit, etapes);
+        }
+    }
+
+    std::vector<std::int8_t> resultat() && {
+        etapes_.pop_back();
+        std::replace(etapes_.begin(), etapes_.end(), aucune, std::int8_t{-1});
+        return std::move(etapes_);
+    }
+
+  private:
+    static constexpr std::int8_t aucune = 127;
+
+    Valeur bas_;
+    Valeur haut_;
+    std::vector<std::int8_t> etapes_;
+};
+
+// The values y for which one step on x and y can land in [bas, haut]: y + x, y - x, x - y,
+// y * x, y / x and x / y each need y in one window.
+class Fenetres {
+  public:
+    Fenetres(Valeur x, Valeur bas, Valeur haut)
+        : f_{{{bas - x, haut - x},
+              {bas + x, haut + x},
+              {x - haut, x - bas},
+              {(bas + x - 1) / x, haut / x},
+              {x * bas, x * haut},
+              {(x + haut - 1) / haut, x / bas}}} {}
+
+    bool utile(Valeur y) const {
+        bool dedans = false;
+        for (const auto& [bas, haut] : f_) {
+            dedans |= (y >= bas) & (y <= haut);
+        }
+        return dedans;
+    }
+
+  private:
+    std::array<std::pair<Valeur, Valeur>, 6> f_;
+};
+
+} // namespace
+
+std::vector<std::int8_t> etapes_sur_cinq_plaques(const Plaques& plaques, int bas, int haut) {
+    constexpr unsigned tout = (1u << nombre_plaques) - 1;
+    Meilleurs meilleurs(bas, haut);
+    std::array<Paire, 64> paires;
+    std::array<Triple, 64> triples;
+
+    for (int k = 0; k < nombre_plaques; ++k) {
+        meilleurs.noter(plaques[k], 0);
+    }
+    for (unsigned m = 1; m <= tout; ++m) {
+        if (taille(m) == 2) {
+            const int i = std::countr_zero(m), j = std::countr_zero(m & (m - 1));
+            combiner(plaques[i], plaques[j], [&](Valeur r) { paires[m].ajouter(r); });
+            for (const Valeur r : paires[m]) {
+                meilleurs.noter(r, 1);
+            }
+        }
+    }
+    for (unsigned m = 1; m <= tout; ++m) {
+        if (taille(m) != 3) {
+            continue;
+        }
+        for (int k = 0; k < nombre_plaques; ++k) {
+            if ((m >> k) & 1) {
+                for (const Valeur y : paires[m & ~(1u << k)]) {
+                    combiner(plaques[k], y, [&](Valeur r) { triples[m].ajouter(r); });
+                }
+            }
+        }
+        Triple& t = triples[m];
+        std::sort(t.v.begin(), t.v.begin() + t.n);
+        t.n = static_cast<std::size_t>(std::unique(t.v.begin(), t.v.begin() + t.n) - t.v.begin());
+        for (const Valeur r : t) {
+            meilleurs.noter(r, 2);
+        }
+    }
+    Quadruple q;
+    // Over a narrow range, most values of four plates fall in no window, and testing first pays.
+    const bool etroit = haut - bas < 100;
+    for (unsigned m = 1; m <= tout; ++m) {
+        if (taille(m) != 4) {
+            continue;
+        }
+        // Each split into two parts once: the part holding the lowest plate is `a`.
+        q.n = 0;
+        const unsigned premier = m & -m;
+        for (unsigned a = (m - 1) & m; a != 0; a = (a - 1) & m) {
+            if ((a & premier) == 0) {
+                continue;
+            }
+            const unsigned b = m ^ a;
+            const auto ajouter = [&](Valeur r) { q.ajouter(r); };
+            if (taille(a) == 1) {
+                for (const Valeur y : triples[b]) {
+                    combiner(plaques[std::countr_zero(a)], y, ajouter);
+                }
+            } else if (taille(b) == 1) {
+                for (const Valeur y : triples[a]) {
+                    combiner(plaques[std::countr_zero(b)], y, ajouter);
+                }
+            } else {
+                for (const Valeur x : paires[a]) {
+                    for (const Valeur y : paires[b]) {
+                        combiner(x, y, ajouter);
+                    }
+                }
+            }
+        }
+        for (const Valeur r : q) {
+            meilleurs.noter(r, 3);
+        }
+        // Five plates as one of the two left out with these four.
+        for (int k = 0; k < nombre_plaques; ++k) {
+            if (!((m >> k) & 1)) {
+                const Fenetres f(plaques[k], bas, haut);
+                for (const Valeur y : q) {
+                    if (!etroit || f.utile(y)) {
+                        meilleurs.noter_combinaisons(plaques[k], y, 4);
+                    }
+                }
+            }
+        }
+    }
+    // Five plates as two against three.
+    for (unsigned p = 1; p <= tout; ++p) {
+        if (taille(p) != 2) {
+            continue;
+        }
+        for (unsigned t = 1; t <= tout; ++t) {
+            if (taille(t) == 3 && (p & t) == 0) {
+                for (const Valeur x : paires[p]) {
+                    for (const Valeur y : triples[t]) {
+                        meilleurs.noter_combinaisons(x, y, 4);
+                    }
+                }
+            }
+        }
+    }
+    return std::move(meilleurs).resultat();
+}
+
+} // namespace tavelor

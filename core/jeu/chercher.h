@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+// The depth-first search for a way to reach the target from the numbers in play.
+#pragma once
+
+#include "base/etat_tirage.h"
+#include "base/nombres.h"
+
+namespace tavelor {
+
+// Searches from a[0..n-1] for `etat.nombre_a_trouver`, trying pairs and operations in the
+// game's fixed order, and stops at the first success. Expects `trouve` false and the steps
+// empty. On success sets `trouve`, `niveau_trouve`, and etapes[n-1] down to
+// etapes[niveau_trouve] to the path, first step first; the other slots stay as they were.
+void chercher(EtatTirage& etat, const Nombres& a, int n);
+
+} // namespace tavelor

@@ -1,0 +1,425 @@
+// SPDX-License-Identifier: MIT
+// The values of every subset of up to four numbers are built up from smaller subsets, and looked
+// for at once; subsets of five and six are never built, being far larger: the last step that
+// would make the target from them is undone instead, and what it needs is looked up among the
+// smaller subsets' values. The first sign that the target can be made ends the call.
+#include "jeu/cible_atteignable.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace tavelor {
+namespace {
+
+constexpr int max_nombres = nombre_plaques;
+constexpr int bits_trois = 7;   // 128 slots for at most 48 values
+constexpr int bits_quatre = 11; // 2048 slots for at most 960 values, most often under 250
+constexpr int bits_appel = 64 - 40;
+static_assert(borne_valeurs == std::int64_t{1} << (64 - bits_appel));
+
+// How many numbers each mask of six bits holds.
+constexpr std::array<int, 64> taille = [] {
+    std::array<int, 64> t{};
+    for (unsigned m = 1; m < 64; ++m) {
+        t[m] = t[m & (m - 1)] + 1;
+    }
+    return t;
+}();
+
+// Where each subset of three or four numbers (a mask of six bits) keeps its table.
+struct Disposition {
+    std::array<int, 64> table{};
+    std::array<std::size_t, TablesValeurs::nombre_tables> debut{};
+    std::array<int, TablesValeurs::nombre_tables> bits{};
+    std::size_t total = 0;
+};
+
+constexpr Disposition disposition = [] {
+    Disposition d;
+    int t = 0;
+    for (int n = 3; n <= 4; ++n) {
+        for (unsigned m = 0; m < 64; ++m) {
+            if (taille[m] == n) {
+                d.table[m] = t;
+                d.bits[t] = n == 3 ? bits_trois : bits_quatre;
+                d.debut[t] = d.total;
+                d.total += std::size_t{1} << d.bits[t];
+                ++t;
+            }
+        }
+    }
+    return d;
+}();
+
+// Whether d divides v, both positive: in 32 bits when they fit, a division several times
+// quicker than in 64.
+inline bool divise(std::int64_t d, std::int64_t v) {
+    if (v < (std::int64_t{1} << 32)) {
+        return static_cast<std::uint32_t>(v) % static_cast<std::uint32_t>(d) == 0;
+    }
+    return v % d == 0;
+}
+
+// Whether one step on x and y makes v. Their product never leaves 64 bits: both are made of
+// disjoint numbers in play, whose product stays below the bound.
+inline bool fait(std::int64_t x, std::int64_t y, std::int64_t v) {
+    const std::int64_t grand = std::max(x, y), petit = std::min(x, y);
+    std::int64_t quotient_fois_petit = 0;
+    return (x + y == v) | (grand - petit == v) | (x * y == v) |
+           (!__builtin_mul_overflow(v, petit, &quotient_fois_petit) &
+            (quotient_fois_petit == grand));
+}
+
+// Every value one step makes of x and y, handed to voir until it returns true. Products with 1
+// and quotients by 1 are left out: they give back a number already counted with fewer numbers.
+template <typename Voir> bool combiner(std::int64_t x, std::int64_t y, Voir&& voir) {
+    const std::int64_t grand = std::max(x, y), petit = std::min(x, y);
+    if (voir(x + y)) {
+        return true;
+    }
+    if (grand != petit && voir(grand - petit)) {
+        return true;
+    }
+    if (petit != 1 && voir(x * y)) {
+        return true;
+    }
+    return petit != 1 && divise(petit, grand) && voir(grand / petit);
+}
+
+// Every y such that one step on x and y makes `v`, handed to voir until it returns true.
+template <typename Voir> bool defaire(std::int64_t v, std::int64_t x, Voir&& voir) {
+    if (v > x && voir(v - x)) {
+        return true;
+    }
+    if (x > v && voir(x - v)) {
+        return true;
+    }
+    if (v + x < borne_valeurs && voir(v + x)) {
+        return true;
+    }
+    if (x <= v && divise(x, v) && voir(v / x)) {
+        return true;
+    }
+    if (v <= (borne_valeurs - 1) / x && voir(v * x)) {
+        return true;
+    }
+    return v <= x && divise(v, x) && voir(x / v);
+}
+
+// The pairs among six numbers, as masks.
+constexpr std::array<unsigned, 15> paires = [] {
+    std::array<unsigned, 15> p{};
+    int k = 0;
+    for (unsigned m = 1; m < 64; ++m) {
+        if (taille[m] == 2) {
+            p[k++] = m;
+        }
+    }
+    return p;
+}();
+
+class Calcul {
+  public:
+    Calcul(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables)
+        : a_(a), n_(n), cible_(cible), tables_(tables) {}
+
+    bool atteignable() {
+        tables_.nouvel_appel();
+        if (construire()) {
+            return true;
+        }
+        const unsigned complet = (1u << n_) - 1;
+        if (n_ == 5) {
+            return dans_cinq(complet, cible_);
+        }
+        if (n_ < 6) {
+            return false;
+        }
+        // Six numbers look up four numbers' values many times: they are built now, and only now,
+        // the target being most often made with fewer numbers.
+        for (unsigned m = 1; m < complet; ++m) {
+            if (taille[m] == 4) {
+                construire_quatre(m);
+            }
+        }
+        quatre_construits_ = true;
+        for (int k = 0; k < n_; ++k) {
+            if (dans_cinq(complet ^ (1u << k), cible_)) {
+                return true;
+            }
+        }
+        return dans_six(complet);
+    }
+
+  private:
+    // Left uninitialised: a call fills what it reads.
+    struct Deux {
+        std::array<std::int64_t, 4> v; // unused slots hold 0, never a value
+    };
+    struct Trois {
+        std::array<std::int64_t, 48> v;
+        int taille;
+    };
+
+    // The values of every subset of two, three and four numbers; true as soon as one of them
+    // is the target.
+    bool construire() {
+        for (const unsigned m : paires) {
+            if (m >= (1u << n_)) {
+                continue;
+            }
+            const int i = std::countr_zero(m), j = std::countr_zero(m & (m - 1));
+            Deux& p = deux_[m];
+            p.v = {};
+            int q = 0;
+            if (combiner(a_[i], a_[j], [&](std::int64_t r) {
+                    p.v[q++] = r;
+                    return r == cible_;
+                })) {
+                return true;
+            }
+        }
+        for (unsigned m = 1; m < (1u << n_); ++m) {
+            if (taille[m] == 3 && construire_trois(m)) {
+                return true;
+            }
+        }
+        for (unsigned m = 1; m < (1u << n_); ++m) {
+            if (taille[m] == 4 && dans_quatre(m, cible_)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool construire_trois(unsigned m) {
+        const int table = disposition.table[m];
+        Trois& t = trois_[table];
+        t.taille = 0;
+        const auto garder = [&](std::int64_t r) {
+            if (tables_.ajouter(table, r)) {
+                t.v[t.taille++] = r;
+            }
+            return r == cible_;
+        };
+        for (int k = 0; k < n_; ++k) {
+            if ((m >> k & 1) == 0) {
+                continue;
+            }
+            for (const std::int64_t x : deux_[m ^ (1u << k)].v) {
+                if (x != 0 && combiner(a_[k], x, garder)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // The target is known not to be among them.
+    void construire_quatre(unsigned m) {
+        const int table = disposition.table[m];
+        const auto garder = [&](std::int64_t r) {
+            tables_.ajouter(table, r);
+            return false;
+        };
+        for (int k = 0; k < n_; ++k) {
+            if ((m >> k & 1) == 0) {
+                continue;
+            }
+            const Trois& t = trois_[disposition.table[m ^ (1u << k)]];
+            for (int q = 0; q < t.taille; ++q) {
+                combiner(a_[k], t.v[q], garder);
+            }
+        }
+        deux_paires(m, [&](std::int64_t x, std::int64_t y) { return combiner(x, y, garder); });
+    }
+
+    // Four numbers m as two pairs, each split once (the pair holding the lowest number first),
+    // and every pair of their values handed to voir until it returns true.
+    template <typename Voir> bool deux_paires(unsigned m, Voir&& voir) const {
+        const unsigned premier = m & -m;
+        for (const unsigned p : paires) {
+            if ((p & m) != p || (p & premier) == 0) {
+                continue;
+            }
+            for (const std::int64_t x : deux_[p].v) {
+                for (const std::int64_t y : deux_[m ^ p].v) {
+                    if (x != 0 && y != 0 && voir(x, y)) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
+    // Whether v can be made using every number of m, for a subset of one to four numbers.
+    bool dans(unsigned m, std::int64_t v) const {
+        switch (taille[m]) {
+        case 1:
+            return a_[std::countr_zero(m)] == v;
+        case 2: {
+            const Deux& p = deux_[m];
+            return p.v[0] == v || p.v[1] == v || p.v[2] == v || p.v[3] == v;
+        }
+        case 3:
+            return tables_.contient(disposition.table[m], v);
+        default:
+            return quatre_construits_ ? tables_.contient(disposition.table[m], v)
+                                      : dans_quatre(m, v);
+        }
+    }
+
+    // The same for four numbers, when their values were not built: a last step on one number
+    // and the other three, or on two pairs.
+    bool dans_quatre(unsigned m, std::int64_t v) const {
+        for (int k = 0; k < n_; ++k) {
+            if ((m >> k & 1) != 0 &&
+                defaire(v, a_[k], [&](std::int64_t y) { return dans(m ^ (1u << k), y); })) {
+                return true;
+            }
+        }
+        // Two pairs: every pair of their values tried, which needs no division.
+        return deux_paires(m, [&](std::int64_t x, std::int64_t y) { return fait(x, y, v); });
+    }
+
+    // Five numbers: a last step on one number and the other four, or on two and the other
+    // three.
+    bool dans_cinq(unsigned m, std::int64_t v) const {
+        for (int k = 0; k < n_; ++k) {
+            if ((m >> k & 1) != 0 &&
+                defaire(v, a_[k], [&](std::int64_t y) { return dans(m ^ (1u << k), y); })) {
+                return true;
+            }
+        }
+        for (const unsigned p : paires) {
+            if ((p & m) == p && sur_paire(p, m ^ p, v)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The target from all six: one number and five, two and four, or three and three.
+    bool dans_six(unsigned m) const {
+        for (int k = 0; k < n_; ++k) {
+            if (defaire(cible_, a_[k],
+                        [&](std::int64_t y) { return dans_cinq(m ^ (1u << k), y); })) {
+                return true;
+            }
+        }
+        for (const unsigned p : paires) {
+            if (sur_paire(p, m ^ p, cible_)) {
+                return true;
+            }
+        }
+        // Each split into three and three once: the half holding the first number.
+        for (unsigned t = 1; t < m; ++t) {
+            if (taille[t] != 3 || (t & 1) == 0) {
+                continue;
+            }
+            const Trois& x = trois_[disposition.table[t]];
+            for (int q = 0; q < x.taille; ++q) {
+                if (defaire(cible_, x.v[q], [&](std::int64_t y) { return dans(m ^ t, y); })) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // A last step on a value of the pair p and one made with every number of `reste`.
+    bool sur_paire(unsigned p, unsigned reste, std::int64_t v) const {
+        for (const std::int64_t x : deux_[p].v) {
+            if (x != 0 && defaire(v, x, [&](std::int64_t y) { return dans(reste, y); })) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const Nombres& a_;
+    int n_;
+    std::int64_t cible_;
+    TablesValeurs& tables_;
+    bool quatre_construits_ = false;
+    std::array<Deux, 64> deux_;
+    std::array<Trois, 20> trois_;
+};
+
+} // namespace
+
+TablesValeurs::TablesValeurs() : cases_(std::make_unique<std::uint64_t[]>(disposition.total)) {}
+
+void TablesValeurs::nouvel_appel() {
+    ++appel_;
+    if (appel_ == std::uint64_t{1} << bits_appel) {
+        std::fill(cases_.get(), cases_.get() + disposition.total, 0);
+        appel_ = 1;
+    }
+}
+
+std::uint64_t TablesValeurs::cle(std::int64_t v) const {
+    return appel_ << (64 - bits_appel) | static_cast<std::uint64_t>(v);
+}
+
+bool TablesValeurs::contient(int table, std::int64_t v) const {
+    const int bits = disposition.bits[table];
+    const std::size_t masque = (std::size_t{1} << bits) - 1;
+    const std::uint64_t* cases = cases_.get() + disposition.debut[table];
+    const std::uint64_t k = cle(v);
+    for (auto i = static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> (64 - bits));;
+         i = (i + 1) & masque) {
+        if (cases[i] == k) {
+            return true;
+        }
+        if (cases[i] >> (64 - bits_appel) != appel_) {
+            return false;
+        }
+    }
+}
+
+bool TablesValeurs::ajouter(int table, std::int64_t v) {
+    const int bits = disposition.bits[table];
+    const std::size_t masque = (std::size_t{1} << bits) - 1;
+    std::uint64_t* cases = cases_.get() + disposition.debut[table];
+    const std::uint64_t k = cle(v);
+    for (auto i = static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> (64 - bits));;
+         i = (i + 1) & masque) {
+        if (cases[i] == k) {
+            return false;
+        }
+        if (cases[i] >> (64 - bits_appel) != appel_) {
+            cases[i] = k;
+            return true;
+        }
+    }
+}
+
+bool cible_atteignable(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables) {
+    n = std::clamp(n, 0, max_nombres);
+    std::int64_t produit = 1;
+    for (int k = 0; k < n; ++k) {
+        if (a[k] <= 0 || a[k] >= borne_valeurs) {
+            return true;
+        }
+        const std::int64_t facteur = std::max<std::int64_t>(a[k], 2);
+        if (produit > (borne_valeurs - 1) / facteur) {
+            return true;
+        }
+        produit *= facteur;
+    }
+    for (int k = 0; k < n; ++k) {
+        if (a[k] == cible) {
+            return true;
+        }
+    }
+    // No value made from these numbers lies outside 1 .. borne_valeurs - 1.
+    if (cible <= 0 || cible >= borne_valeurs || n < 2) {
+        return false;
+    }
+    return Calcul(a, n, cible, tables).atteignable();
+}
+
+} // namespace tavelor

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// Small helpers shared by the core tests.
+#pragma once
+
+#include "base/etat_tirage.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tavelor::test {
+
+// A state holding a ready draw, as a draw command leaves it.
+inline EtatTirage etat_pret(const Plaques& plaques, std::uint16_t cible) {
+    EtatTirage etat;
+    etat.plaques = plaques;
+    etat.nombre_a_trouver = cible;
+    etat.tirage_pret = true;
+    return etat;
+}
+
+// The steps of the path found, first step first.
+inline std::vector<std::string> chemin(const EtatTirage& etat, int n = nombre_plaques) {
+    std::vector<std::string> etapes;
+    if (etat.trouve) {
+        for (int niveau = n; niveau > etat.niveau_trouve; --niveau) {
+            etapes.push_back(etat.etapes[niveau - 1]);
+        }
+    }
+    return etapes;
+}
+
+} // namespace tavelor::test

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+// The nearest value and its way; the step texts read back as numbers.
+#include "analyse/plus_court.h"
+#include "analyse/plus_proche.h"
+#include "base/coup.h"
+#include "jeu/hasard.h"
+#include "reference/plus_court_simple.h"
+
+#include <gtest/gtest.h>
+
+namespace tavelor {
+namespace {
+
+struct CasProche {
+    const char* nom;
+    Nombres nombres;
+    std::int64_t cible;
+    std::int64_t valeur;
+    std::int64_t ecart;
+    std::size_t etapes;
+};
+
+void PrintTo(const CasProche& cas, std::ostream* os) {
+    *os << cas.nom;
+}
+
+class PlusProche : public ::testing::TestWithParam<CasProche> {};
+
+TEST_P(PlusProche, IsTheNearestWithAShortestWay) {
+    const CasProche& cas = GetParam();
+    const std::optional<tavelor::PlusProche> p =
+        chercher_plus_proche(cas.nombres, nombre_plaques, cas.cible);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->valeur, cas.valeur);
+    EXPECT_EQ(p->ecart, cas.ecart);
+    EXPECT_EQ(p->chemin.size(), cas.etapes);
+    // The way is the one the shortest-way search gives for the nearest value.
+    EXPECT_EQ(p->chemin, reference::plus_court_simple(cas.nombres, nombre_plaques, cas.valeur));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exemples, PlusProche,
+    ::testing::Values(CasProche{"below", {1, 2, 3, 4, 5, 6}, 999, 960, 39, 5},
+                      // 248 and 252 are both 2 away.
+                      CasProche{"tie_takes_the_lower", {3, 3, 3, 4, 4, 4}, 250, 248, 2, 5},
+                      CasProche{"a_plate", {54, 59, 65, 72, 100, 100}, 101, 100, 1, 0},
+                      CasProche{"reached", {1, 2, 4, 6, 10, 100}, 122, 122, 0, 3}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(PlusProche, WaysOnPoolDrawsWithoutSolutionAreThePlainSearchs) {
+    int sans_solution = 0;
+    for (std::uint32_t graine = 1; graine <= 400; ++graine) {
+        const Tirage t = tirer_au_hasard(graine);
+        const Nombres a = en_jeu(t.plaques);
+        if (plus_court(a, nombre_plaques, t.cible)) {
+            continue;
+        }
+        ++sans_solution;
+        SCOPED_TRACE(graine);
+        const std::optional<tavelor::PlusProche> p =
+            chercher_plus_proche(a, nombre_plaques, t.cible);
+        ASSERT_TRUE(p);
+        EXPECT_GT(p->ecart, 0);
+        EXPECT_TRUE(p->valeur == t.cible - p->ecart || p->valeur == t.cible + p->ecart);
+        EXPECT_EQ(p->chemin, reference::plus_court_simple(a, nombre_plaques, p->valeur));
+    }
+    EXPECT_GT(sans_solution, 10);
+}
+
+TEST(PlusProche, NothingInPlay) {
+    EXPECT_FALSE(chercher_plus_proche({}, 0, 100));
+}
+
+TEST(Coup, StepTextsReadBack) {
+    for (const Coup& c : {Coup{100, '-', 8, 92}, Coup{6, 'x', 3, 18}, Coup{1, '+', 2, 3},
+                          Coup{36, '/', 6, 6}, Coup{100000000, 'x', 100, 10000000000}}) {
+        EXPECT_EQ(lire_coup(texte_coup(c)), c) << texte_coup(c);
+    }
+}
+
+TEST(Coup, OtherTextsDoNotRead) {
+    for (const char* texte :
+         {"", "100   -   8   =", "100  -   8   =   92", "100   ?   8   =   92",
+          "100   -   8   #   92", "0100   -   8   =   92", "100   -   8   =   92 ",
+          "+5   +   6   =   11", "5   +   6   =   11x"}) {
+        EXPECT_FALSE(lire_coup(texte)) << texte;
+    }
+}
+
+} // namespace
+} // namespace tavelor

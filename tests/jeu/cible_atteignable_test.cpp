@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+// Whether a value can be made: checked against the values of every subset, on pool draws, on
+// typed draws of the kinds that are slow to search, and on five numbers as the search asks.
+#include "analyse/atteignables.h"
+#include "jeu/cible_atteignable.h"
+#include "jeu/hasard.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <vector>
+
+namespace tavelor {
+namespace {
+
+Nombres nombres_de(const std::vector<std::int64_t>& v) {
+    Nombres a{};
+    std::copy(v.begin(), v.end(), a.begin());
+    return a;
+}
+
+// Every value from 1 to 1200 agrees with the subsets' values; so does every value that some
+// subset makes, however large, and one more than each, which is mostly out of reach.
+void comparer(const std::vector<std::int64_t>& v, TablesValeurs& tables) {
+    const Nombres a = nombres_de(v);
+    const int n = static_cast<int>(v.size());
+    const Atteignables at = calculer_atteignables(a, n);
+    const std::vector<int> etapes = etapes_minimales(at, 1, 1200);
+    for (std::int64_t cible = 1; cible <= 1200; ++cible) {
+        ASSERT_EQ(cible_atteignable(a, n, cible, tables), etapes[cible - 1] >= 0)
+            << "value " << cible;
+    }
+    for (Masque m = 1; m < at.complet(); ++m) {
+        // Subsets of five hold tens of thousands of values: a sample of them.
+        const std::size_t pas = std::popcount(m) >= 5 ? 149 : 1;
+        const std::vector<std::int64_t>& valeurs = at.valeurs[m];
+        for (std::size_t k = 0; k < valeurs.size(); k += pas) {
+            ASSERT_TRUE(cible_atteignable(a, n, valeurs[k], tables)) << "value " << valeurs[k];
+            const std::int64_t voisin = valeurs[k] + 1;
+            ASSERT_EQ(cible_atteignable(a, n, voisin, tables), etapes_minimales(at, voisin) >= 0)
+                << "value " << voisin;
+        }
+    }
+}
+
+TEST(CibleAtteignable, AgreesWithTheSubsetsValuesOnPoolDraws) {
+    TablesValeurs tables;
+    for (std::uint32_t graine = 1; graine <= 6; ++graine) {
+        const Tirage t = tirer_au_hasard(graine);
+        const std::vector<std::int64_t> v(t.plaques.begin(), t.plaques.end());
+        SCOPED_TRACE(::testing::PrintToString(v));
+        comparer(v, tables);
+    }
+}
+
+TEST(CibleAtteignable, AgreesWithTheSubsetsValuesOnTypedDraws) {
+    const std::vector<std::vector<std::int64_t>> tirages = {
+        {2, 12, 16, 48, 72, 96},        // plates sharing a factor
+        {3, 12, 24, 48, 54, 96},        //
+        {2, 8, 32, 72, 76, 96},         // large plates, all different
+        {100, 100, 100, 100, 100, 100}, // the largest values any draw makes
+        {1, 1, 1, 1, 1, 1},             // many equal small plates
+        {2, 2, 2, 3, 3, 3},             //
+    };
+    TablesValeurs tables;
+    for (const auto& v : tirages) {
+        SCOPED_TRACE(::testing::PrintToString(v));
+        comparer(v, tables);
+    }
+}
+
+// The search asks about four plates and the result of a step on two others.
+TEST(CibleAtteignable, AgreesWithTheSubsetsValuesOnFewerNumbers) {
+    const std::vector<std::vector<std::int64_t>> ensembles = {
+        {10, 50, 75, 100, 12},
+        {2, 4, 5, 50, 7500},
+        {6, 10, 25, 100, 500},
+        {1, 2, 3, 4, 5},
+        {9, 9, 10, 10, 90},
+        {7, 11, 13, 100},
+        {3, 7, 50},
+        {6, 36},
+    };
+    TablesValeurs tables;
+    for (const auto& v : ensembles) {
+        SCOPED_TRACE(::testing::PrintToString(v));
+        comparer(v, tables);
+    }
+}
+
+TEST(CibleAtteignable, EdgeCases) {
+    TablesValeurs tables;
+    // A number in play is the target, even alone.
+    EXPECT_TRUE(cible_atteignable({500, 0, 0, 0, 0, 0}, 1, 500, tables));
+    EXPECT_FALSE(cible_atteignable({500, 0, 0, 0, 0, 0}, 1, 501, tables));
+    EXPECT_FALSE(cible_atteignable({}, 0, 1, tables));
+    // Nothing positive makes 0, a negative value, or more than the product.
+    EXPECT_FALSE(cible_atteignable({1, 2, 3, 4, 5, 6}, 6, 0, tables));
+    EXPECT_FALSE(cible_atteignable({1, 2, 3, 4, 5, 6}, 6, -3, tables));
+    EXPECT_FALSE(cible_atteignable({1, 2, 3, 4, 5, 6}, 6, 999, tables));
+    EXPECT_TRUE(cible_atteignable({1, 2, 3, 4, 5, 6}, 6, 960, tables));
+    // Numbers it cannot check never rule a value out: 0, negative, or a product past the
+    // bound, here 1000^6.
+    EXPECT_TRUE(cible_atteignable({0, 2, 3, 4, 5, 6}, 6, 999, tables));
+    EXPECT_TRUE(cible_atteignable({-1, 2, 3, 4, 5, 6}, 6, 999, tables));
+    EXPECT_TRUE(cible_atteignable({1000, 1000, 1000, 1000, 1000, 1000}, 6, 7, tables));
+    // Slots past n are never read.
+    EXPECT_FALSE(cible_atteignable({1, 2, 3, 4, 5, 999}, 5, 999, tables));
+}
+
+// The tables keep entries from earlier calls; none may answer for a later one.
+TEST(CibleAtteignable, EarlierCallsLeaveNoTrace) {
+    TablesValeurs tables;
+    const Nombres a{2, 4, 5, 50, 75, 100};
+    const Nombres b{2, 4, 5, 50, 75, 99};
+    const Atteignables de_b = calculer_atteignables(b, nombre_plaques);
+    for (std::int64_t cible = 600; cible <= 700; ++cible) {
+        cible_atteignable(a, nombre_plaques, cible, tables);
+        ASSERT_EQ(cible_atteignable(b, nombre_plaques, cible, tables),
+                  etapes_minimales(de_b, cible) >= 0)
+            << "value " << cible;
+    }
+}
+
+// Entries carry the number of the call that wrote them, in 24 bits; when the count starts again,
+// the oldest entries must not come back to life.
+TEST(CibleAtteignable, EntriesStayStaleWhenTheCallCountStartsAgain) {
+    TablesValeurs tables;
+    // The first call: 2 x 4 x 5 = 40 among the values of three of its numbers.
+    const Nombres a{2, 4, 5, 50, 75, 100};
+    ASSERT_TRUE(cible_atteignable(a, nombre_plaques, 40, tables));
+    for (int appel = 2; appel < (1 << 24); ++appel) {
+        cible_atteignable({1, 2, 0, 0, 0, 0}, 2, 4, tables);
+    }
+    // The count has started again: this call bears the first call's number. Six 1s make at
+    // most 9, but finding 40 among the first call's values would say they make 40 x 1.
+    EXPECT_FALSE(cible_atteignable({1, 1, 1, 1, 1, 1}, nombre_plaques, 40, tables));
+    EXPECT_TRUE(cible_atteignable(a, nombre_plaques, 40, tables));
+}
+
+} // namespace
+} // namespace tavelor
