@@ -32,9 +32,9 @@ Entree resoudre_entree(std::string_view entree, const Reglages& reglages, std::o
     return reponse.etat;
 }
 
-Bilan resoudre_lignes(std::istream& entrees, std::ostream& sortie, const Reglages& reglages,
+CompteRendu resoudre_lignes(std::istream& entrees, std::ostream& sortie, const Reglages& reglages,
                       const std::function<bool()>& vider) {
-    Bilan bilan;
+    CompteRendu compte_rendu;
     // A stream turns whatever a read throws into its bad state: asking it to throw instead lets
     // running out of memory inside a long line escape as itself, and a failed read with its
     // cause.
@@ -52,7 +52,7 @@ Bilan resoudre_lignes(std::istream& entrees, std::ostream& sortie, const Reglage
                 ligne.pop_back();
             }
             const Entree resultat = resoudre_entree(ligne, reglages, sortie, numero);
-            bilan.une_rejetee = bilan.une_rejetee || rejetee(resultat);
+            compte_rendu.une_rejetee = compte_rendu.une_rejetee || rejetee(resultat);
             if (!vider || vider()) {
                 sortie.flush();
             }
@@ -62,11 +62,11 @@ Bilan resoudre_lignes(std::istream& entrees, std::ostream& sortie, const Reglage
         // carry none.
         const bool errno_connu = e.code().category() == std::generic_category() ||
                                  e.code().category() == std::system_category();
-        bilan.erreur_lecture = errno_connu && e.code().value() != 0 ? e.code().value() : EIO;
+        compte_rendu.erreur_lecture = errno_connu && e.code().value() != 0 ? e.code().value() : EIO;
     }
     entrees.clear(entrees.rdstate() & ~std::ios::badbit);
     entrees.exceptions(masque);
-    return bilan;
+    return compte_rendu;
 }
 
 } // namespace tavelor::console

@@ -21,7 +21,7 @@ namespace tavelor::console {
 Entree resoudre_entree(std::string_view entree, const Reglages& reglages, std::ostream& sortie,
                        std::optional<std::size_t> ligne = std::nullopt);
 
-struct Bilan {
+struct CompteRendu {
     bool une_rejetee = false;
     // errno of a failed read, 0 when the input was read to its end.
     int erreur_lecture = 0;
@@ -31,7 +31,7 @@ struct Bilan {
 // line without a line end counts too, and a UTF-8 byte-order mark opening the input is skipped.
 // After each entry the output is flushed when `vider` says so (always when it is empty). Stops
 // at once when the output fails. Memory grows only with the longest line.
-Bilan resoudre_lignes(std::istream& entrees, std::ostream& sortie, const Reglages& reglages = {},
+CompteRendu resoudre_lignes(std::istream& entrees, std::ostream& sortie, const Reglages& reglages = {},
                       const std::function<bool()>& vider = {});
 
 } // namespace tavelor::console

@@ -98,14 +98,14 @@ int lancer(std::span<const char* const> arguments) {
     std::istream entrees(&lecture);
     // Each entry goes out at once to a terminal, or when the input has nothing more waiting:
     // a slow producer sees every answer as it comes, a large file does not pay a write each.
-    const Bilan bilan = resoudre_lignes(entrees, sortie, options.reglages,
+    const CompteRendu compte_rendu = resoudre_lignes(entrees, sortie, options.reglages,
                                         [&] { return tampon.terminal() || !lecture.en_attente(); });
-    const int statut = terminer(sortie, tampon, bilan.une_rejetee ? statut_rejet : statut_ok);
+    const int statut = terminer(sortie, tampon, compte_rendu.une_rejetee ? statut_rejet : statut_ok);
     if (statut == statut_erreur) {
         return statut;
     }
-    if (bilan.erreur_lecture != 0) {
-        signaler_errno("lecture de l'entrée standard impossible", bilan.erreur_lecture);
+    if (compte_rendu.erreur_lecture != 0) {
+        signaler_errno("lecture de l'entrée standard impossible", compte_rendu.erreur_lecture);
         return statut_erreur;
     }
     return statut;
@@ -127,12 +127,12 @@ void rendre_la_reserve() {
     std::set_new_handler(nullptr);
 }
 
-constexpr std::size_t taille_reserve = 256 * 1024;
+constexpr std::size_t taille_secours = 256 * 1024;
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    *reserve() = std::malloc(taille_reserve);
+    *reserve() = std::malloc(taille_secours);
     if (*reserve() == nullptr) {
         signaler("tavelor-solve : mémoire insuffisante\n");
         return statut_erreur;

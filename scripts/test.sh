@@ -17,13 +17,12 @@ find Projet_Tavelor.cpp core ui console tests bench fuzz -name '*.cpp' -o -name 
 echo "== Tests"
 cmake --preset dev >/dev/null
 cmake --build build/dev -j"$jobs"
-ctest --test-dir build/dev -j"$jobs" --output-on-failure
+ctest --preset dev -j"$jobs"
 
 echo "== Tests sous AddressSanitizer et UndefinedBehaviorSanitizer"
 cmake --preset asan >/dev/null
 cmake --build build/asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build/asan -j"$jobs" --output-on-failure
+ctest --preset asan -j"$jobs"
 
 echo "== Paquet Debian et lintian"
 installer_paquets "${paquets_paquet[@]}"

@@ -21,7 +21,7 @@ const QColor clGreen(0, 128, 0);
 const QColor clNavy(0, 0, 128);
 
 // Room kept for the error box: a window of its size and its few widgets take well under a megabyte.
-constexpr std::size_t taille_reserve = std::size_t{4} << 20;
+constexpr std::size_t taille_reserve_boite = std::size_t{4} << 20;
 // Room a command must find before it runs: a fixed part for its own lines, the layout and the
 // painting that follow, and for each pane about twice what its text and its tables of blocks and
 // fragments take, since an append may reallocate any of them at twice its size.
@@ -113,7 +113,7 @@ TForm1::TForm1(QWidget* parent)
       tirage(volet(this)), solution(volet(this)), Button3(bouton(this)), Edit3(champ(this)),
       Edit5(champ(this)), Memo1(volet(this)), Edit2(champ(this)), Edit4(champ(this)),
       volet_tirage_(tirage), volet_solution_(solution), volet_memo1_(Memo1),
-      reserve_(taille_reserve) {
+      reserve_(taille_reserve_boite) {
     setWindowTitle(QStringLiteral("Form1"));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);

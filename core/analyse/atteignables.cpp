@@ -145,7 +145,9 @@ class Collecte {
     Valeurs distincts_;
 };
 
-bool plein(const Atteignables& at, Masque masque) {
+// Whether the subset's values are kept in full: all but the full set's, which are only walked
+// through, unless it is a single number.
+bool valeurs_gardees(const Atteignables& at, Masque masque) {
     return masque != at.complet() || taille(masque) == 1;
 }
 
@@ -191,7 +193,7 @@ Atteignables calculer_atteignables(const Nombres& a, int n) {
 }
 
 bool atteignable(const Atteignables& at, Masque masque, std::int64_t v) {
-    if (plein(at, masque)) {
+    if (valeurs_gardees(at, masque)) {
         return std::binary_search(at.valeurs[masque].begin(), at.valeurs[masque].end(), v);
     }
     return visiter(at, masque, v, v, [](std::int64_t) { return true; });
@@ -219,7 +221,7 @@ std::vector<int> etapes_minimales(const Atteignables& at, std::int64_t min, std:
     };
     for (Masque m = 1; m <= at.complet(); ++m) {
         const int e = taille(m) - 1;
-        if (plein(at, m)) {
+        if (valeurs_gardees(at, m)) {
             parcourir(at.valeurs[m], min, max, [&](std::int64_t v) { return noter(v, e); });
         } else {
             visiter(at, m, min, max, [&](std::int64_t v) { return noter(v, e); });
@@ -241,7 +243,7 @@ std::int64_t plus_proche(const Atteignables& at, std::int64_t cible) {
     };
     // The smaller subsets first: what they reach narrows the range the full set is asked about.
     for (Masque m = 1; m <= at.complet() && ecart > 0; ++m) {
-        if (!plein(at, m)) {
+        if (!valeurs_gardees(at, m)) {
             continue;
         }
         const Valeurs& v = at.valeurs[m];
@@ -253,7 +255,7 @@ std::int64_t plus_proche(const Atteignables& at, std::int64_t cible) {
             retenir(*(it - 1));
         }
     }
-    if (ecart > 0 && !plein(at, at.complet())) {
+    if (ecart > 0 && !valeurs_gardees(at, at.complet())) {
         const std::int64_t bas = ecart == infini ? 1 : cible - ecart;
         const std::int64_t haut = ecart == infini ? infini : somme_bornee(cible, ecart);
         visiter(at, at.complet(), bas, haut, retenir);

@@ -105,7 +105,7 @@ namespace {
 class Parcours {
   public:
     Parcours(Repondeur::Tables& tables, int bas, std::vector<std::int8_t>& niveaux)
-        : tables_(tables), bas_(bas), haut_(bas + static_cast<std::int64_t>(niveaux.size()) - 1),
+        : tables_(tables), bas_(bas), fin_(bas + static_cast<std::int64_t>(niveaux.size()) - 1),
           hors_(niveaux.size() - 1), niveaux_(niveaux), restants_(static_cast<int>(hors_)) {}
 
     void lancer(const Nombres& a) {
@@ -136,7 +136,7 @@ class Parcours {
         noter(grand - petit, 1);
         noter(grand + petit, 1);
         noter(grand * petit, 1);
-        if (grand >= petit * bas_ && grand < petit * haut_ && grand % petit == 0) {
+        if (grand >= petit * bas_ && grand < petit * fin_ && grand % petit == 0) {
             noter(grand / petit, 1);
         }
     }
@@ -182,7 +182,7 @@ class Parcours {
 
     Repondeur::Tables& tables_;
     std::int64_t bas_;
-    std::int64_t haut_; // one past the last target
+    std::int64_t fin_; // one past the last target
     std::uint64_t hors_;
     std::vector<std::int8_t>& niveaux_; // 0 until met; one slot more, never 0
     int restants_;

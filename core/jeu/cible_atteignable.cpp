@@ -73,7 +73,7 @@ inline bool fait(std::int64_t x, std::int64_t y, std::int64_t v) {
 
 // Every value one step makes of x and y, handed to voir until it returns true. Products with 1
 // and quotients by 1 are left out: they give back a number already counted with fewer numbers.
-template <typename Voir> bool combiner(std::int64_t x, std::int64_t y, Voir&& voir) {
+template <typename Voir> bool essayer_resultats(std::int64_t x, std::int64_t y, Voir&& voir) {
     const std::int64_t grand = std::max(x, y), petit = std::min(x, y);
     if (voir(x + y)) {
         return true;
@@ -173,7 +173,7 @@ class Calcul {
             Deux& p = deux_[m];
             p.v = {};
             int q = 0;
-            if (combiner(a_[i], a_[j], [&](std::int64_t r) {
+            if (essayer_resultats(a_[i], a_[j], [&](std::int64_t r) {
                     p.v[q++] = r;
                     return r == cible_;
                 })) {
@@ -208,7 +208,7 @@ class Calcul {
                 continue;
             }
             for (const std::int64_t x : deux_[m ^ (1u << k)].v) {
-                if (x != 0 && combiner(a_[k], x, garder)) {
+                if (x != 0 && essayer_resultats(a_[k], x, garder)) {
                     return true;
                 }
             }
@@ -229,10 +229,10 @@ class Calcul {
             }
             const Trois& t = trois_[disposition.table[m ^ (1u << k)]];
             for (int q = 0; q < t.taille; ++q) {
-                combiner(a_[k], t.v[q], garder);
+                essayer_resultats(a_[k], t.v[q], garder);
             }
         }
-        deux_paires(m, [&](std::int64_t x, std::int64_t y) { return combiner(x, y, garder); });
+        deux_paires(m, [&](std::int64_t x, std::int64_t y) { return essayer_resultats(x, y, garder); });
     }
 
     // Four numbers m as two pairs, each split once (the pair holding the lowest number first),
