@@ -232,7 +232,8 @@ class Calcul {
                 essayer_resultats(a_[k], t.v[q], garder);
             }
         }
-        deux_paires(m, [&](std::int64_t x, std::int64_t y) { return essayer_resultats(x, y, garder); });
+        deux_paires(
+            m, [&](std::int64_t x, std::int64_t y) { return essayer_resultats(x, y, garder); });
     }
 
     // Four numbers m as two pairs, each split once (the pair holding the lowest number first),
