@@ -33,7 +33,7 @@ Entree resoudre_entree(std::string_view entree, const Reglages& reglages, std::o
 }
 
 CompteRendu resoudre_lignes(std::istream& entrees, std::ostream& sortie, const Reglages& reglages,
-                      const std::function<bool()>& vider) {
+                            const std::function<bool()>& vider) {
     CompteRendu compte_rendu;
     // A stream turns whatever a read throws into its bad state: asking it to throw instead lets
     // running out of memory inside a long line escape as itself, and a failed read with its

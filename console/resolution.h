@@ -31,7 +31,7 @@ struct CompteRendu {
 // line without a line end counts too, and a UTF-8 byte-order mark opening the input is skipped.
 // After each entry the output is flushed when `vider` says so (always when it is empty). Stops
 // at once when the output fails. Memory grows only with the longest line.
-CompteRendu resoudre_lignes(std::istream& entrees, std::ostream& sortie, const Reglages& reglages = {},
-                      const std::function<bool()>& vider = {});
+CompteRendu resoudre_lignes(std::istream& entrees, std::ostream& sortie,
+                            const Reglages& reglages = {}, const std::function<bool()>& vider = {});
 
 } // namespace tavelor::console

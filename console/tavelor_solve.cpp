@@ -98,9 +98,11 @@ int lancer(std::span<const char* const> arguments) {
     std::istream entrees(&lecture);
     // Each entry goes out at once to a terminal, or when the input has nothing more waiting:
     // a slow producer sees every answer as it comes, a large file does not pay a write each.
-    const CompteRendu compte_rendu = resoudre_lignes(entrees, sortie, options.reglages,
-                                        [&] { return tampon.terminal() || !lecture.en_attente(); });
-    const int statut = terminer(sortie, tampon, compte_rendu.une_rejetee ? statut_rejet : statut_ok);
+    const CompteRendu compte_rendu = resoudre_lignes(entrees, sortie, options.reglages, [&] {
+        return tampon.terminal() || !lecture.en_attente();
+    });
+    const int statut =
+        terminer(sortie, tampon, compte_rendu.une_rejetee ? statut_rejet : statut_ok);
     if (statut == statut_erreur) {
         return statut;
     }
