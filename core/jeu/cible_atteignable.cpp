@@ -152,6 +152,34 @@ class Calcul {
         return dans_six(complet);
     }
 
+    // Starts a call that asks about many subsets and values: the pairs' and triples' values.
+    void preparer() {
+        tables_.nouvel_appel();
+        cible_ = 0; // no value is 0: nothing ends the building early
+        construire_deux_trois();
+    }
+
+    // Whether v can be made using every number of m exactly once, after `preparer`. The values
+    // of four numbers are built once five or six are asked about.
+    bool sous_ensemble_fait(unsigned m, std::int64_t v) {
+        if (taille[m] <= 4) {
+            return dans(m, v);
+        }
+        if (!quatre_construits_) {
+            for (unsigned q = 1; q < (1u << n_); ++q) {
+                if (taille[q] == 4) {
+                    construire_quatre(q);
+                }
+            }
+            quatre_construits_ = true;
+        }
+        if (taille[m] == 5) {
+            return dans_cinq(m, v);
+        }
+        cible_ = v;
+        return dans_six(m);
+    }
+
   private:
     // Left uninitialised: a call fills what it reads.
     struct Deux {
@@ -165,6 +193,18 @@ class Calcul {
     // The values of every subset of two, three and four numbers; true as soon as one of them
     // is the target.
     bool construire() {
+        if (construire_deux_trois()) {
+            return true;
+        }
+        for (unsigned m = 1; m < (1u << n_); ++m) {
+            if (taille[m] == 4 && dans_quatre(m, cible_)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool construire_deux_trois() {
         for (const unsigned m : paires) {
             if (m >= (1u << n_)) {
                 continue;
@@ -182,11 +222,6 @@ class Calcul {
         }
         for (unsigned m = 1; m < (1u << n_); ++m) {
             if (taille[m] == 3 && construire_trois(m)) {
-                return true;
-            }
-        }
-        for (unsigned m = 1; m < (1u << n_); ++m) {
-            if (taille[m] == 4 && dans_quatre(m, cible_)) {
                 return true;
             }
         }
@@ -398,18 +433,48 @@ bool TablesValeurs::ajouter(int table, std::int64_t v) {
     }
 }
 
-bool cible_atteignable(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables) {
+bool valeurs_exactes(const Nombres& a, int n) {
     n = std::clamp(n, 0, max_nombres);
     std::int64_t produit = 1;
     for (int k = 0; k < n; ++k) {
         if (a[k] <= 0 || a[k] >= borne_valeurs) {
-            return true;
+            return false;
         }
         const std::int64_t facteur = std::max<std::int64_t>(a[k], 2);
         if (produit > (borne_valeurs - 1) / facteur) {
-            return true;
+            return false;
         }
         produit *= facteur;
+    }
+    return true;
+}
+
+// The numbers are kept here, the computation reading them by reference.
+struct ValeursFaites::Copie {
+    Nombres a;
+};
+
+class ValeursFaites::Calcul : private ValeursFaites::Copie, public tavelor::Calcul {
+  public:
+    Calcul(const Nombres& a, int n, TablesValeurs& tables)
+        : Copie{a}, tavelor::Calcul(Copie::a, n, 0, tables) {}
+};
+
+ValeursFaites::ValeursFaites(const Nombres& a, int n, TablesValeurs& tables)
+    : calcul_(std::make_unique<Calcul>(a, std::clamp(n, 0, max_nombres), tables)) {
+    calcul_->preparer();
+}
+
+ValeursFaites::~ValeursFaites() = default;
+
+bool ValeursFaites::fait(unsigned masque, std::int64_t v) {
+    return masque != 0 && calcul_->sous_ensemble_fait(masque, v);
+}
+
+bool cible_atteignable(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables) {
+    n = std::clamp(n, 0, max_nombres);
+    if (!valeurs_exactes(a, n)) {
+        return true;
     }
     for (int k = 0; k < n; ++k) {
         if (a[k] == cible) {

@@ -44,4 +44,27 @@ inline constexpr std::int64_t borne_valeurs = std::int64_t{1} << 40;
 // stays below `borne_valeurs`; otherwise it answers true, never ruling out what it cannot check.
 bool cible_atteignable(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables);
 
+// Whether the tables are exact for a[0..n-1]: positive numbers whose product (each counted as at
+// least 2) stays below `borne_valeurs`.
+bool valeurs_exactes(const Nombres& a, int n);
+
+// Which values subsets of a[0..n-1] make, asked about many subsets and values in turn: the
+// reachability test's tables built once for them, in `tables`, which must outlive this and serve
+// nothing else meanwhile. Expects `valeurs_exactes(a, n)`.
+class ValeursFaites {
+  public:
+    ValeursFaites(const Nombres& a, int n, TablesValeurs& tables);
+    ~ValeursFaites();
+    ValeursFaites(const ValeursFaites&) = delete;
+    ValeursFaites& operator=(const ValeursFaites&) = delete;
+
+    // Whether v can be made using every number of `masque` (bit k for a[k], k < n) exactly once.
+    bool fait(unsigned masque, std::int64_t v);
+
+  private:
+    struct Copie;
+    class Calcul;
+    std::unique_ptr<Calcul> calcul_;
+};
+
 } // namespace tavelor
