@@ -6,6 +6,7 @@
 // first of the shortest in the window's order.
 #include "analyse/plus_court.h"
 
+#include "analyse/tables_du_fil.h"
 #include "base/operations.h"
 #include "jeu/chercher.h"
 
@@ -159,147 +160,11 @@ class CourseLimitee {
     std::unordered_set<Cle, Hachage> echecs_;
 };
 
-// The values of every subset of at most three numbers, and from them whether four or five
-// numbers make the target, without the values of four or five numbers: those are the bulk of
-// the whole table, and most draws need four steps or fewer.
-class PetitsSousEnsembles {
-  public:
-    static constexpr int taille_max = 3;
-
-    PetitsSousEnsembles(const Nombres& a, int n) : a_(a), n_(n) {
-        for (unsigned m = 1; m < (1u << n); ++m) {
-            if (taille(m) == 1) {
-                valeurs_[m].push_back(a[std::countr_zero(m)]);
-            } else if (taille(m) <= taille_max) {
-                remplir(m);
-            }
-        }
-    }
-
-    static int taille(unsigned m) {
-        return static_cast<int>(std::bitset<nombre_plaques>(m).count());
-    }
-
-    // Whether the numbers of `m`, at most four, all used once, make `v`.
-    bool fait(unsigned m, std::int64_t v) const {
-        if (taille(m) <= taille_max) {
-            return contient(m, v);
-        }
-        bool oui = false;
-        pour_chaque_coupe(m, [&](unsigned g, unsigned d) {
-            for (const std::int64_t x : valeurs_[g]) {
-                oui = oui || partenaire(x, v, [&](std::int64_t y) { return contient(d, y); });
-            }
-        });
-        return oui;
-    }
-
-    // The subsets of five numbers that make `v`.
-    std::vector<unsigned> cinq_qui_font(std::int64_t v) const {
-        std::array<bool, nombre_masques> bon{};
-        const unsigned tous = (1u << n_) - 1;
-        // A last step on two and three numbers: looked up in the values of three.
-        for (unsigned m = 1; m <= tous; ++m) {
-            if (taille(m) != 5) {
-                continue;
-            }
-            pour_chaque_coupe(m, [&](unsigned g, unsigned d) {
-                const unsigned deux = taille(g) == 2 ? g : d;
-                if (taille(g) + taille(d) != 5 || (taille(g) != 2 && taille(d) != 2)) {
-                    return;
-                }
-                for (const std::int64_t x : valeurs_[deux]) {
-                    bon[m] = bon[m] || partenaire(x, v, [&](std::int64_t y) {
-                                 return contient(m ^ deux, y);
-                             });
-                }
-            });
-        }
-        // A last step on one number p and four: the values y that p turns into v, looked for
-        // among the values of the four as they are made.
-        for (unsigned quatre = 1; quatre <= tous; ++quatre) {
-            if (taille(quatre) != 4) {
-                continue;
-            }
-            std::vector<std::pair<std::int64_t, unsigned>> voulus;
-            for (int p = 0; p < n_; ++p) {
-                const unsigned m = quatre | (1u << p);
-                if (m != quatre && !bon[m]) {
-                    partenaire(a_[p], v, [&](std::int64_t y) {
-                        voulus.emplace_back(y, m);
-                        return false;
-                    });
-                }
-            }
-            if (voulus.empty()) {
-                continue;
-            }
-            pour_chaque_coupe(quatre, [&](unsigned g, unsigned d) {
-                for (const std::int64_t x : valeurs_[g]) {
-                    for (const std::int64_t y : valeurs_[d]) {
-                        combiner(x, y, [&](std::int64_t r) {
-                            for (const auto& [voulu, m] : voulus) {
-                                bon[m] = bon[m] || r == voulu;
-                            }
-                        });
-                    }
-                }
-            });
-        }
-        std::vector<unsigned> s;
-        for (unsigned m = 1; m <= tous; ++m) {
-            if (bon[m]) {
-                s.push_back(m);
-            }
-        }
-        return s;
-    }
-
-  private:
-    // Each way to cut `m` in two non-empty parts, once.
-    template <typename Voir> static void pour_chaque_coupe(unsigned m, Voir&& voir) {
-        const unsigned premier = m & -m;
-        for (unsigned g = (m - 1) & m; g != 0; g = (g - 1) & m) {
-            if ((g & premier) != 0) {
-                voir(g, m ^ g);
-            }
-        }
-    }
-
-    // Whether some y that one step turns, with x, into v passes `present`.
-    template <typename Present>
-    static bool partenaire(std::int64_t x, std::int64_t v, Present&& present) {
-        return (v > x && present(v - x)) || (x > v && present(x - v)) || present(v + x) ||
-               (v % x == 0 && present(v / x)) || (x % v == 0 && present(x / v)) || present(v * x);
-    }
-
-    void remplir(unsigned m) {
-        std::vector<std::int64_t>& v = valeurs_[m];
-        pour_chaque_coupe(m, [&](unsigned g, unsigned d) {
-            for (const std::int64_t x : valeurs_[g]) {
-                for (const std::int64_t y : valeurs_[d]) {
-                    combiner(x, y, [&](std::int64_t r) { v.push_back(r); });
-                }
-            }
-        });
-        std::sort(v.begin(), v.end());
-        v.erase(std::unique(v.begin(), v.end()), v.end());
-    }
-
-    bool contient(unsigned m, std::int64_t v) const {
-        return std::binary_search(valeurs_[m].begin(), valeurs_[m].end(), v);
-    }
-
-    const Nombres& a_;
-    int n_;
-    std::array<std::vector<std::int64_t>, nombre_masques> valeurs_;
-};
-
 // The subsets of `taille` numbers among n that make `cible`, as `fait` tells.
 template <typename Fait> std::vector<unsigned> sous_ensembles(int n, int taille, Fait&& fait) {
     std::vector<unsigned> s;
     for (unsigned m = 1; m < (1u << n); ++m) {
-        if (PetitsSousEnsembles::taille(m) == taille && fait(m)) {
+        if (std::popcount(m) == taille && fait(m)) {
             s.push_back(m);
         }
     }
@@ -340,17 +205,15 @@ std::optional<Chemin> plus_court(const Atteignables& at, const Nombres& a, int n
 
 namespace {
 
+// Whether the reachability test's tables serve: six numbers for which they are exact, and a
+// target the window's search can be asked about.
+bool tables_servent(const Nombres& a, int n, std::int64_t cible) {
+    return n == nombre_plaques && valeurs_exactes(a, n) && cible >= 1 && cible <= UINT16_MAX;
+}
+
 // `fenetre`, when given, is the window's first way to `cible`.
-std::optional<Chemin> plus_court_de(const Nombres& a, int n, std::int64_t cible,
-                                    const Chemin* fenetre) {
-    n = std::clamp(n, 0, nombre_plaques);
-    // The small subsets' values are made without overflow checks, for plates.
-    const bool plaques = std::all_of(a.begin(), a.begin() + n, [](std::int64_t v) {
-        return v >= plaque_min && v <= plaque_max;
-    });
-    if (n != nombre_plaques || !plaques || cible < 1 || cible > UINT16_MAX) {
-        return plus_court(calculer_atteignables(a, n), a, n, cible);
-    }
+std::optional<Chemin> plus_court_de(ValeursFaites& faites, const Nombres& a, int n,
+                                    std::int64_t cible, const Chemin* fenetre) {
     for (int k = 0; k < n; ++k) {
         if (a[k] == cible) {
             return Chemin{};
@@ -363,23 +226,30 @@ std::optional<Chemin> plus_court_de(const Nombres& a, int n, std::int64_t cible,
         }
         return CourseLimitee(cible, etapes, s).chercher(a, n);
     };
-    // The small subsets say whether four steps or fewer do, and which subsets make the target.
-    const PetitsSousEnsembles petits(a, n);
-    for (int etapes = 1; etapes <= 3; ++etapes) {
-        const auto fait = [&](unsigned m) { return petits.fait(m, cible); };
+    // The reachability test's tables say whether four steps or fewer do, and which subsets make
+    // the target.
+    for (int etapes = 1; etapes <= 4; ++etapes) {
+        const auto fait = [&](unsigned m) { return faites.fait(m, cible); };
         const std::vector<unsigned> s = sous_ensembles(n, etapes + 1, fait);
         if (!s.empty()) {
             return chercher_en(etapes, s);
         }
-    }
-    if (const std::vector<unsigned> s = petits.cinq_qui_font(cible); !s.empty()) {
-        return chercher_en(4, s);
     }
     // Five steps or none: then the window's first way is the first of the shortest.
     if (fenetre != nullptr) {
         return *fenetre;
     }
     return chemin_fenetre(a, static_cast<std::uint16_t>(cible));
+}
+
+std::optional<Chemin> plus_court_de(const Nombres& a, int n, std::int64_t cible,
+                                    const Chemin* fenetre) {
+    n = std::clamp(n, 0, nombre_plaques);
+    if (!tables_servent(a, n, cible)) {
+        return plus_court(calculer_atteignables(a, n), a, n, cible);
+    }
+    ValeursFaites faites(a, n, tables_du_fil());
+    return plus_court_de(faites, a, n, cible, fenetre);
 }
 
 } // namespace
@@ -391,6 +261,15 @@ std::optional<Chemin> plus_court(const Nombres& a, int n, std::int64_t cible) {
 std::optional<Chemin> plus_court(const Nombres& a, int n, std::int64_t cible,
                                  const Chemin& fenetre) {
     return plus_court_de(a, n, cible, &fenetre);
+}
+
+std::optional<Chemin> plus_court(ValeursFaites& faites, const Nombres& a, int n,
+                                 std::int64_t cible) {
+    n = std::clamp(n, 0, nombre_plaques);
+    if (!tables_servent(a, n, cible)) {
+        return plus_court(calculer_atteignables(a, n), a, n, cible);
+    }
+    return plus_court_de(faites, a, n, cible, nullptr);
 }
 
 } // namespace tavelor
