@@ -87,7 +87,7 @@ bool repondre(Question question, const Nombres& a, std::int64_t cible) {
         if (etat.trouve) {
             return false;
         }
-        benchmark::DoNotOptimize(chercher_plus_proche(a, nombre_plaques, cible));
+        benchmark::DoNotOptimize(plus_proche_sans_solution(a, nombre_plaques, cible));
         return true;
     }
     return false;

@@ -84,7 +84,7 @@ const auto console_proche = [](const TirageBanc& t) {
     etat.nombre_a_trouver = t.cible;
     chercher(etat, t.nombres, nombre_plaques);
     if (!etat.trouve) {
-        proche(t);
+        benchmark::DoNotOptimize(plus_proche_sans_solution(t.nombres, nombre_plaques, t.cible));
     }
 };
 
@@ -152,6 +152,8 @@ BENCHMARK_CAPTURE(BM_Reponses, plus_proche, tirages_sans_solution, proche)
 BENCHMARK_CAPTURE(BM_PiresReponses, plus_proche, tirages_sans_solution, proche)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK_CAPTURE(BM_Reponses, fenetre_puis_plus_proche, tirages_sans_solution, console_proche)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PiresReponses, fenetre_puis_plus_proche, tirages_sans_solution, console_proche)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

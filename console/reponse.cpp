@@ -46,7 +46,7 @@ Reponse repondre(std::string_view entree, const Reglages& reglages) {
                         rapport.lignes.end());
     }
     if (reglages.plus_proche && !r.trouve) {
-        r.plus_proche = chercher_plus_proche(nombres, nombre_plaques, r.cible);
+        r.plus_proche = plus_proche_sans_solution(nombres, nombre_plaques, r.cible);
         if (r.plus_proche) {
             r.lignes.push_back("  le plus proche : " + std::to_string(r.plus_proche->valeur) +
                                " (à " + std::to_string(r.plus_proche->ecart) + " près)");

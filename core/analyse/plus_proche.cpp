@@ -1,25 +1,122 @@
 // SPDX-License-Identifier: MIT
+// The nearest value is most often one or two away: the values around the target are tried in
+// turn, nearest first, against the reachability test's tables, built once. A target above
+// everything the numbers make needs no trying: the largest value is the nearest. Only when a
+// few tries all fail are the values of every subset built, which costs more than they do.
 #include "analyse/plus_proche.h"
 
 #include "analyse/atteignables.h"
 #include "analyse/plus_court.h"
+#include "analyse/tables_du_fil.h"
+#include "jeu/cible_atteignable.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <limits>
 
 namespace tavelor {
+namespace {
 
-std::optional<PlusProche> chercher_plus_proche(const Nombres& a, int n, std::int64_t cible) {
+// Values tried on either side of the target before the whole table is built instead.
+constexpr std::int64_t ecart_essaye = 4;
+
+// The largest value positive numbers make, each used at most once: the larger of the sum and
+// the product of two parts' largest, over every split; a difference or a quotient is smaller
+// than what it is made of. Saturates rather than wrap.
+std::int64_t plus_grande_valeur(const Nombres& a, int n) {
+    constexpr std::int64_t infini = std::numeric_limits<std::int64_t>::max();
+    std::array<std::int64_t, 1 << nombre_plaques> plus_grande{};
+    for (unsigned m = 1; m < (1u << n); ++m) {
+        std::int64_t& g = plus_grande[m];
+        for (unsigned u = m; u != 0; u &= u - 1) {
+            g = std::max(g, a[std::countr_zero(u)]);
+        }
+        const unsigned premier = m & -m;
+        for (unsigned p = (m - 1) & m; p != 0; p = (p - 1) & m) {
+            if ((p & premier) == 0) {
+                continue;
+            }
+            const std::int64_t x = plus_grande[p], y = plus_grande[m ^ p];
+            std::int64_t r = 0;
+            g = std::max(g, __builtin_add_overflow(x, y, &r) ? infini : r);
+            g = std::max(g, __builtin_mul_overflow(x, y, &r) ? infini : r);
+        }
+    }
+    return plus_grande[(1u << n) - 1];
+}
+
+// Whether some of the numbers make v: the smaller subsets first, which are cheaper to ask and
+// spare building the values of four numbers when they do.
+bool fait_avec_certains(ValeursFaites& faites, int n, std::int64_t v) {
+    for (int taille = 1; taille <= n; ++taille) {
+        for (unsigned m = 1; m < (1u << n); ++m) {
+            if (std::popcount(m) == taille && faites.fait(m, v)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The nearest value at `ecart_min` or more from the target, with its way; nullopt when the
+// values tried are all too far.
+std::optional<PlusProche> essayer_autour(const Nombres& a, int n, std::int64_t cible,
+                                         std::int64_t ecart_min) {
+    ValeursFaites faites(a, n, tables_du_fil());
+    std::optional<std::int64_t> valeur;
+    if (const std::int64_t plus_grande = plus_grande_valeur(a, n); cible > plus_grande) {
+        valeur = plus_grande;
+    }
+    for (std::int64_t d = ecart_min; !valeur && d <= ecart_essaye; ++d) {
+        if (cible - d > 0 && fait_avec_certains(faites, n, cible - d)) {
+            valeur = cible - d;
+        } else if (d > 0 && cible + d < borne_valeurs && fait_avec_certains(faites, n, cible + d)) {
+            valeur = cible + d;
+        }
+    }
+    if (!valeur) {
+        return std::nullopt;
+    }
+    PlusProche p;
+    p.valeur = *valeur;
+    p.chemin = plus_court(faites, a, n, p.valeur).value_or(Chemin{});
+    return p;
+}
+
+PlusProche plus_proche_de(const Nombres& a, int n, std::int64_t cible, std::int64_t ecart_min) {
+    std::optional<PlusProche> p;
+    if (valeurs_exactes(a, n) && cible > 0 && cible < borne_valeurs) {
+        p = essayer_autour(a, n, cible, ecart_min);
+    }
+    if (!p) {
+        const Atteignables at = calculer_atteignables(a, n);
+        p.emplace();
+        p->valeur = plus_proche(at, cible);
+        // The nearest value can be made, so there is a way to it.
+        p->chemin = plus_court(at, a, n, p->valeur).value_or(Chemin{});
+    }
+    p->ecart = p->valeur > cible ? p->valeur - cible : cible - p->valeur;
+    return *p;
+}
+
+std::optional<PlusProche> chercher(const Nombres& a, int n, std::int64_t cible,
+                                   std::int64_t ecart_min) {
     n = std::clamp(n, 0, nombre_plaques);
     if (n == 0) {
         return std::nullopt;
     }
-    const Atteignables at = calculer_atteignables(a, n);
-    PlusProche resultat;
-    resultat.valeur = plus_proche(at, cible);
-    resultat.ecart = resultat.valeur > cible ? resultat.valeur - cible : cible - resultat.valeur;
-    // The nearest value can be made, so there is a way to it.
-    resultat.chemin = plus_court(at, a, n, resultat.valeur).value_or(Chemin{});
-    return resultat;
+    return plus_proche_de(a, n, cible, ecart_min);
+}
+
+} // namespace
+
+std::optional<PlusProche> chercher_plus_proche(const Nombres& a, int n, std::int64_t cible) {
+    return chercher(a, n, cible, 0);
+}
+
+std::optional<PlusProche> plus_proche_sans_solution(const Nombres& a, int n, std::int64_t cible) {
+    return chercher(a, n, cible, 1);
 }
 
 } // namespace tavelor

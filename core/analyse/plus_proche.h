@@ -21,4 +21,8 @@ struct PlusProche {
 // once, the lower one on a tie, with its way; nullopt when there is no number in play.
 std::optional<PlusProche> chercher_plus_proche(const Nombres& a, int n, std::int64_t cible);
 
+// The same when `cible` is known not to be made, as the window's search tells: it is not asked
+// about again.
+std::optional<PlusProche> plus_proche_sans_solution(const Nombres& a, int n, std::int64_t cible);
+
 } // namespace tavelor
