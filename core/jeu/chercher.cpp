@@ -332,22 +332,31 @@ class Recherche {
 
 } // namespace
 
-void chercher(EtatTirage& etat, const Nombres& a, int n) {
+namespace {
+
+// `atteignable`: the target is known to be made.
+void chercher_de(EtatTirage& etat, const Nombres& a, int n, bool atteignable) {
     n = std::clamp(n, 0, nombre_plaques);
     Memoire& memoire = memoire_du_fil();
     Recherche recherche(etat.nombre_a_trouver, memoire);
     // Two pool draws in three end within the budget; only the others pay for the test that
     // tells a draw without a solution, and only then are sets of five tested. Starting again
     // from the first call costs little: the sets already searched are remembered as failures.
-    recherche.limiter(budget_appels);
-    bool trouve = recherche.chercher(a, n);
-    if (recherche.interrompue()) {
-        if (!cible_atteignable(a, n, etat.nombre_a_trouver, memoire.valeurs)) {
-            return;
-        }
-        recherche.limiter(-1);
+    bool trouve = false;
+    if (atteignable) {
         recherche.tester_cinq();
         trouve = recherche.chercher(a, n);
+    } else {
+        recherche.limiter(budget_appels);
+        trouve = recherche.chercher(a, n);
+        if (recherche.interrompue()) {
+            if (!cible_atteignable(a, n, etat.nombre_a_trouver, memoire.valeurs)) {
+                return;
+            }
+            recherche.limiter(-1);
+            recherche.tester_cinq();
+            trouve = recherche.chercher(a, n);
+        }
     }
     if (!trouve) {
         return;
@@ -357,6 +366,16 @@ void chercher(EtatTirage& etat, const Nombres& a, int n) {
     for (int niveau = n; niveau > recherche.niveau(); --niveau) {
         etat.etapes[niveau - 1] = texte_coup(recherche.etape(niveau));
     }
+}
+
+} // namespace
+
+void chercher(EtatTirage& etat, const Nombres& a, int n) {
+    chercher_de(etat, a, n, false);
+}
+
+void chercher_atteignable(EtatTirage& etat, const Nombres& a, int n) {
+    chercher_de(etat, a, n, true);
 }
 
 } // namespace tavelor
