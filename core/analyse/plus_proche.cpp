@@ -18,8 +18,9 @@
 namespace tavelor {
 namespace {
 
-// Values tried on either side of the target before the whole table is built instead.
-constexpr std::int64_t ecart_essaye = 4;
+// Values tried on either side of the target before the whole table is built instead: more
+// tries cost more than they spare on the pool.
+constexpr std::int64_t ecart_essaye = 3;
 
 // The largest value positive numbers make, each used at most once: the larger of the sum and
 // the product of two parts' largest, over every split; a difference or a quotient is smaller
@@ -94,7 +95,12 @@ PlusProche plus_proche_de(const Nombres& a, int n, std::int64_t cible, std::int6
         p.emplace();
         p->valeur = plus_proche(at, cible);
         // The nearest value can be made, so there is a way to it.
-        p->chemin = plus_court(at, a, n, p->valeur).value_or(Chemin{});
+        if (valeurs_exactes(a, n)) {
+            ValeursFaites faites(a, n, tables_du_fil());
+            p->chemin = plus_court(faites, a, n, p->valeur).value_or(Chemin{});
+        } else {
+            p->chemin = plus_court(at, a, n, p->valeur).value_or(Chemin{});
+        }
     }
     p->ecart = p->valeur > cible ? p->valeur - cible : cible - p->valeur;
     return *p;
