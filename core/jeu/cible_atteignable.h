@@ -58,7 +58,10 @@ class ValeursFaites {
     ValeursFaites(const ValeursFaites&) = delete;
     ValeursFaites& operator=(const ValeursFaites&) = delete;
 
-    // Whether v can be made using every number of `masque` (bit k for a[k], k < n) exactly once.
+    // Whether v can be made using every number of `masque` (bit k for a[k], k < n) exactly once,
+    // with no step that multiplies or divides by 1: such a way only gives back a value that
+    // fewer numbers make. So it is exact for the fewest numbers that make v, and for whether
+    // some of them do.
     bool fait(unsigned masque, std::int64_t v);
 
   private:

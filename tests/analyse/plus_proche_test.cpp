@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The nearest value and its way; the step texts read back as numbers.
+#include "analyse/atteignables.h"
 #include "analyse/plus_court.h"
 #include "analyse/plus_proche.h"
 #include "base/coup.h"
@@ -36,6 +37,14 @@ TEST_P(PlusProche, IsTheNearestWithAShortestWay) {
     EXPECT_EQ(p->chemin.size(), cas.etapes);
     // The way is the one the shortest-way search gives for the nearest value.
     EXPECT_EQ(p->chemin, reference::plus_court_simple(cas.nombres, nombre_plaques, cas.valeur));
+    // The same answer when the target is known not to be made, as the console asks.
+    if (cas.ecart > 0) {
+        const std::optional<tavelor::PlusProche> q =
+            plus_proche_sans_solution(cas.nombres, nombre_plaques, cas.cible);
+        ASSERT_TRUE(q);
+        EXPECT_EQ(q->valeur, p->valeur);
+        EXPECT_EQ(q->chemin, p->chemin);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,7 +53,19 @@ INSTANTIATE_TEST_SUITE_P(
                       // 248 and 252 are both 2 away.
                       CasProche{"tie_takes_the_lower", {3, 3, 3, 4, 4, 4}, 250, 248, 2, 5},
                       CasProche{"a_plate", {54, 59, 65, 72, 100, 100}, 101, 100, 1, 0},
-                      CasProche{"reached", {1, 2, 4, 6, 10, 100}, 122, 122, 0, 3}),
+                      CasProche{"reached", {1, 2, 4, 6, 10, 100}, 122, 122, 0, 3},
+                      // No solution: found one to three away, below or above.
+                      CasProche{"one_below", {4, 5, 25, 50, 75, 100}, 932, 931, 1, 5},
+                      CasProche{"one_above", {1, 5, 5, 6, 9, 10}, 803, 804, 1, 4},
+                      CasProche{"two_below", {1, 1, 6, 25, 50, 75}, 934, 932, 2, 4},
+                      CasProche{"two_above", {1, 1, 2, 3, 3, 100}, 243, 245, 2, 5},
+                      CasProche{"three_below", {1, 2, 3, 6, 7, 8}, 873, 870, 3, 5},
+                      CasProche{"three_above", {1, 1, 2, 4, 5, 10}, 647, 650, 3, 5},
+                      // Further than that: the whole table decides.
+                      CasProche{"far_above", {1, 1, 3, 3, 4, 8}, 553, 576, 23, 5},
+                      CasProche{"far_below", {1, 2, 3, 4, 4, 8}, 844, 832, 12, 5},
+                      // Above everything the numbers make: the largest, (1 + 2) x 3 x 5 x 3.
+                      CasProche{"above_the_largest", {1, 1, 2, 2, 3, 5}, 794, 135, 659, 5}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(PlusProche, WaysOnPoolDrawsWithoutSolutionAreThePlainSearchs) {
@@ -63,6 +84,13 @@ TEST(PlusProche, WaysOnPoolDrawsWithoutSolutionAreThePlainSearchs) {
         EXPECT_GT(p->ecart, 0);
         EXPECT_TRUE(p->valeur == t.cible - p->ecart || p->valeur == t.cible + p->ecart);
         EXPECT_EQ(p->chemin, reference::plus_court_simple(a, nombre_plaques, p->valeur));
+        // The value from every subset's values, as the nearest value was once found.
+        EXPECT_EQ(p->valeur, plus_proche(calculer_atteignables(a, nombre_plaques), t.cible));
+        const std::optional<tavelor::PlusProche> q =
+            plus_proche_sans_solution(a, nombre_plaques, t.cible);
+        ASSERT_TRUE(q);
+        EXPECT_EQ(q->valeur, p->valeur);
+        EXPECT_EQ(q->chemin, p->chemin);
     }
     EXPECT_GT(sans_solution, 10);
 }

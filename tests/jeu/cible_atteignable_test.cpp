@@ -139,5 +139,65 @@ TEST(CibleAtteignable, EntriesStayStaleWhenTheCallCountStartsAgain) {
     EXPECT_TRUE(cible_atteignable(a, nombre_plaques, 40, tables));
 }
 
+// For every value from 1 to 1200, the fewest numbers that make it, and which subsets of that
+// many do, agree with the subsets' values: a way that multiplies or divides by 1 is left out,
+// which a subset of fewer numbers makes as well. The subsets are asked largest first, so that the
+// values of four numbers are built in the middle, after the full set, before the subsets of four.
+TEST(ValeursFaites, AgreeWithTheSubsetsValuesAtTheFewestNumbers) {
+    const std::vector<std::vector<std::int64_t>> tirages = {
+        {2, 12, 16, 48, 72, 96},
+        {1, 1, 2, 2, 3, 5},
+        {4, 5, 25, 50, 75, 100},
+        {2, 2, 2, 3, 3, 3},
+        {10, 50, 75, 100, 12},
+        {7, 11, 13, 100},
+        {3, 7, 50},
+        {6, 36},
+        {9},
+    };
+    TablesValeurs tables;
+    for (const auto& v : tirages) {
+        SCOPED_TRACE(::testing::PrintToString(v));
+        const Nombres a = nombres_de(v);
+        const int n = static_cast<int>(v.size());
+        ASSERT_TRUE(valeurs_exactes(a, n));
+        const Atteignables at = calculer_atteignables(a, n);
+        ValeursFaites faites(a, n, tables);
+        for (std::int64_t valeur = 1; valeur <= 1200; ++valeur) {
+            std::vector<Masque> vus, attendus;
+            for (Masque m = at.complet(); m >= 1; --m) {
+                if (faites.fait(m, valeur)) {
+                    vus.push_back(m);
+                }
+                if (atteignable(at, m, valeur)) {
+                    attendus.push_back(m);
+                }
+            }
+            // Only the fewest numbers count.
+            const auto garder_les_plus_petits = [](std::vector<Masque>& masques) {
+                int moins = 7;
+                for (const Masque m : masques) {
+                    moins = std::min(moins, std::popcount(m));
+                }
+                std::erase_if(masques, [&](Masque m) { return std::popcount(m) != moins; });
+            };
+            garder_les_plus_petits(vus);
+            garder_les_plus_petits(attendus);
+            ASSERT_EQ(vus, attendus) << "value " << valeur;
+        }
+    }
+}
+
+TEST(ValeursFaites, ExactOnlyForPositiveNumbersWithinTheBound) {
+    EXPECT_TRUE(valeurs_exactes({100, 100, 100, 100, 100, 100}, 6));
+    EXPECT_TRUE(valeurs_exactes({1, 1, 1, 1, 1, 1}, 6));
+    EXPECT_FALSE(valeurs_exactes({0, 1, 2, 3, 4, 5}, 6));
+    EXPECT_FALSE(valeurs_exactes({-3, 1, 2, 3, 4, 5}, 6));
+    EXPECT_FALSE(valeurs_exactes({borne_valeurs, 1, 1, 1, 1, 1}, 6));
+    // 2^20 x 2^20 reaches the bound; 2^20 x (2^20 - 1) stays below it, 1 counting as 2.
+    EXPECT_FALSE(valeurs_exactes({std::int64_t{1} << 20, std::int64_t{1} << 20}, 2));
+    EXPECT_TRUE(valeurs_exactes({std::int64_t{1} << 19, (std::int64_t{1} << 20) - 1, 1}, 3));
+}
+
 } // namespace
 } // namespace tavelor
