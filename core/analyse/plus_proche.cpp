@@ -18,9 +18,10 @@
 namespace tavelor {
 namespace {
 
-// Values tried on either side of the target before the whole table is built instead: more
-// tries cost more than they spare on the pool.
-constexpr std::int64_t ecart_essaye = 3;
+// Values tried on either side of the target before the whole table is built instead: a try
+// that fails costs about a tenth of the table, and the slowest problems of the game are four to
+// six away.
+constexpr std::int64_t ecart_essaye = 5;
 
 // The largest value positive numbers make, each used at most once: the larger of the sum and
 // the product of two parts' largest, over every split; a difference or a quotient is smaller
