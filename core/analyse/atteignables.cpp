@@ -14,10 +14,6 @@ using Valeurs = std::vector<std::int64_t>;
 
 constexpr std::int64_t infini = std::numeric_limits<std::int64_t>::max();
 
-int taille(Masque m) {
-    return std::popcount(m);
-}
-
 std::int64_t produit_borne(std::int64_t x, std::int64_t y) {
     std::int64_t r = 0;
     return __builtin_mul_overflow(x, y, &r) ? infini : r;
@@ -53,13 +49,9 @@ bool visiter(const Atteignables& at, Masque masque, std::int64_t bas, std::int64
     if (bas > haut) {
         return false;
     }
-    const Masque premier = masque & -masque;
-    for (Masque a = (masque - 1) & masque; a != 0; a = (a - 1) & masque) {
-        if ((a & premier) == 0) {
-            continue; // each split once: the part holding the lowest number is `a`
-        }
-        const Valeurs* petit = &at.valeurs[a];
-        const Valeurs* grand = &at.valeurs[masque ^ a];
+    return pour_chaque_coupe(masque, [&](Masque g, Masque d) {
+        const Valeurs* petit = &at.valeurs[g];
+        const Valeurs* grand = &at.valeurs[d];
         if (petit->size() > grand->size()) {
             std::swap(petit, grand);
         }
@@ -82,8 +74,8 @@ bool visiter(const Atteignables& at, Masque masque, std::int64_t bas, std::int64
                 return true;
             }
         }
-    }
-    return false;
+        return false;
+    });
 }
 
 // The values one subset makes, gathered without repeats: they come by the tens of thousands
@@ -157,7 +149,7 @@ Atteignables calculer_atteignables(const Nombres& a, int n) {
     Atteignables at;
     at.n = std::clamp(n, 0, nombre_plaques);
     // Subsets holding the same numbers have the same values: each is made once, then copied.
-    std::array<Valeurs, 64> cles;
+    std::array<Valeurs, nombre_masques> cles;
     Collecte collecte;
     for (Masque m = 1; m < at.complet() || (m == 1 && at.n == 1); ++m) {
         for (int k = 0; k < at.n; ++k) {
@@ -176,17 +168,13 @@ Atteignables calculer_atteignables(const Nombres& a, int n) {
             valeurs = at.valeurs[pareil - cles.begin()];
             continue;
         }
-        const Masque premier = m & -m;
-        for (Masque g = (m - 1) & m; g != 0; g = (g - 1) & m) {
-            if ((g & premier) == 0) {
-                continue;
-            }
+        pour_chaque_coupe(m, [&](Masque g, Masque d) {
             for (const std::int64_t x : at.valeurs[g]) {
-                for (const std::int64_t y : at.valeurs[m ^ g]) {
+                for (const std::int64_t y : at.valeurs[d]) {
                     combiner(x, y, [&](std::int64_t r) { collecte.ajouter(r); });
                 }
             }
-        }
+        });
         valeurs = collecte.vider();
     }
     return at;

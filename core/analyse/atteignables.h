@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/nombres.h"
+#include "base/sous_ensembles.h"
 
 #include <array>
 #include <cstdint>
@@ -12,16 +13,13 @@
 
 namespace tavelor {
 
-// Bit k of a subset mask stands for a[k].
-using Masque = unsigned;
-
 struct Atteignables {
     int n = 0; // numbers in play
     // For each mask from 1 to 2^n - 2, the values, sorted and unique, that can be made using
     // every number of the mask exactly once: the four operations on positive whole numbers,
     // exact division. The full mask is left empty, being by far the largest and asked only
     // about a few values at a time: `atteignable` and the functions below answer for it.
-    std::array<std::vector<std::int64_t>, 64> valeurs;
+    std::array<std::vector<std::int64_t>, nombre_masques> valeurs;
 
     Masque complet() const { return (Masque{1} << n) - 1; }
 };

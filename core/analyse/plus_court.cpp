@@ -8,6 +8,7 @@
 
 #include "analyse/tables_du_fil.h"
 #include "base/operations.h"
+#include "base/sous_ensembles.h"
 #include "jeu/chercher.h"
 
 #include <algorithm>
@@ -18,8 +19,6 @@
 
 namespace tavelor {
 namespace {
-
-constexpr int nombre_masques = 1 << nombre_plaques;
 
 // Which numbers of the start each number in play was made from: bit k for a[k].
 using Masques = std::array<std::uint8_t, nombre_plaques>;
@@ -164,7 +163,7 @@ class CourseLimitee {
 template <typename Fait> std::vector<unsigned> sous_ensembles(int n, int taille, Fait&& fait) {
     std::vector<unsigned> s;
     for (unsigned m = 1; m < (1u << n); ++m) {
-        if (std::popcount(m) == taille && fait(m)) {
+        if (tavelor::taille(m) == taille && fait(m)) {
             s.push_back(m);
         }
     }

@@ -8,6 +8,7 @@
 #include "analyse/atteignables.h"
 #include "analyse/plus_court.h"
 #include "analyse/tables_du_fil.h"
+#include "base/sous_ensembles.h"
 #include "jeu/cible_atteignable.h"
 
 #include <algorithm>
@@ -28,22 +29,18 @@ constexpr std::int64_t ecart_essaye = 5;
 // than what it is made of. Saturates rather than wrap.
 std::int64_t plus_grande_valeur(const Nombres& a, int n) {
     constexpr std::int64_t infini = std::numeric_limits<std::int64_t>::max();
-    std::array<std::int64_t, 1 << nombre_plaques> plus_grande{};
-    for (unsigned m = 1; m < (1u << n); ++m) {
+    std::array<std::int64_t, nombre_masques> plus_grande{};
+    for (Masque m = 1; m < (1u << n); ++m) {
         std::int64_t& g = plus_grande[m];
-        for (unsigned u = m; u != 0; u &= u - 1) {
+        for (Masque u = m; u != 0; u &= u - 1) {
             g = std::max(g, a[std::countr_zero(u)]);
         }
-        const unsigned premier = m & -m;
-        for (unsigned p = (m - 1) & m; p != 0; p = (p - 1) & m) {
-            if ((p & premier) == 0) {
-                continue;
-            }
-            const std::int64_t x = plus_grande[p], y = plus_grande[m ^ p];
+        pour_chaque_coupe(m, [&](Masque p, Masque q) {
+            const std::int64_t x = plus_grande[p], y = plus_grande[q];
             std::int64_t r = 0;
             g = std::max(g, __builtin_add_overflow(x, y, &r) ? infini : r);
             g = std::max(g, __builtin_mul_overflow(x, y, &r) ? infini : r);
-        }
+        });
     }
     return plus_grande[(1u << n) - 1];
 }
@@ -53,7 +50,7 @@ std::int64_t plus_grande_valeur(const Nombres& a, int n) {
 bool fait_avec_certains(ValeursFaites& faites, int n, std::int64_t v) {
     for (int taille = 1; taille <= n; ++taille) {
         for (unsigned m = 1; m < (1u << n); ++m) {
-            if (std::popcount(m) == taille && faites.fait(m, v)) {
+            if (tavelor::taille(m) == taille && faites.fait(m, v)) {
                 return true;
             }
         }

@@ -5,6 +5,7 @@
 #include "bilan/etapes_cibles.h"
 
 #include "base/operations.h"
+#include "base/sous_ensembles.h"
 
 #include <algorithm>
 #include <array>
@@ -14,19 +15,6 @@ namespace tavelor {
 namespace {
 
 using Valeur = std::int64_t;
-
-// How many plates a mask holds, from a table: without a popcount instruction in the baseline
-// x86-64, std::popcount is a library call.
-constexpr auto tailles = [] {
-    std::array<int, 64> t{};
-    for (unsigned m = 0; m < t.size(); ++m) {
-        t[m] = std::popcount(m);
-    }
-    return t;
-}();
-int taille(unsigned masque) {
-    return tailles[masque];
-}
 
 // At most 4 values for two plates, 3 splits of 4 ops on 4 values for three.
 template <std::size_t N> struct Liste {
@@ -107,8 +95,8 @@ class Fenetres {
 std::vector<std::int8_t> etapes_sur_cinq_plaques(const Plaques& plaques, int bas, int haut) {
     constexpr unsigned tout = (1u << nombre_plaques) - 1;
     Meilleurs meilleurs(bas, haut);
-    std::array<Paire, 64> paires;
-    std::array<Triple, 64> triples;
+    std::array<Paire, nombre_masques> paires;
+    std::array<Triple, nombre_masques> triples;
 
     for (int k = 0; k < nombre_plaques; ++k) {
         meilleurs.noter(plaques[k], 0);
@@ -147,14 +135,8 @@ std::vector<std::int8_t> etapes_sur_cinq_plaques(const Plaques& plaques, int bas
         if (taille(m) != 4) {
             continue;
         }
-        // Each split into two parts once: the part holding the lowest plate is `a`.
         q.n = 0;
-        const unsigned premier = m & -m;
-        for (unsigned a = (m - 1) & m; a != 0; a = (a - 1) & m) {
-            if ((a & premier) == 0) {
-                continue;
-            }
-            const unsigned b = m ^ a;
+        pour_chaque_coupe(m, [&](Masque a, Masque b) {
             const auto ajouter = [&](Valeur r) { q.ajouter(r); };
             if (taille(a) == 1) {
                 for (const Valeur y : triples[b]) {
@@ -171,7 +153,7 @@ std::vector<std::int8_t> etapes_sur_cinq_plaques(const Plaques& plaques, int bas
                     }
                 }
             }
-        }
+        });
         for (const Valeur r : q) {
             meilleurs.noter(r, 3);
         }
