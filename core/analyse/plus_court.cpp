@@ -115,40 +115,30 @@ class CourseLimitee {
                          bool derniere) {
         Nombres b{};
         Masques mb{};
-        for (int i = 0; i < n - 1; ++i) {
-            for (int j = i + 1; j < n; ++j) {
-                const unsigned u = m[i] | m[j];
-                const Candidats restants = candidats & contenant_[u];
-                if (restants == 0) {
-                    continue;
-                }
-                int p = 0;
-                for (int k = 0; k < n; ++k) {
-                    if (k != i && k != j) {
-                        b[p] = a[k];
-                        mb[p] = m[k];
-                        ++p;
-                    }
-                }
-                mb[n - 2] = static_cast<std::uint8_t>(u);
-                const bool trouve = essayer_operations(a[i], a[j], [&](const Coup& coup) {
-                    if (derniere) {
-                        if (coup.resultat != cible_) {
-                            return false;
-                        }
-                        chemin_[faites] = coup;
-                        return true;
-                    }
-                    chemin_[faites] = coup;
-                    b[n - 2] = coup.resultat;
-                    return explorer(b, mb, n - 1, restants, faites + 1);
-                });
-                if (trouve) {
-                    return true;
-                }
+        Candidats restants = 0;
+        // Only steps that stay inside a candidate subset.
+        const auto paire = [&](int i, int j) {
+            const unsigned u = m[i] | m[j];
+            restants = candidats & contenant_[u];
+            if (restants == 0) {
+                return false;
             }
-        }
-        return false;
+            sans_paire(m, n, i, j, mb);
+            mb[n - 2] = static_cast<std::uint8_t>(u);
+            return true;
+        };
+        return essayer_paires(a, n, b, paire, [&](const Coup& coup) {
+            if (derniere) {
+                if (coup.resultat != cible_) {
+                    return false;
+                }
+                chemin_[faites] = coup;
+                return true;
+            }
+            chemin_[faites] = coup;
+            b[n - 2] = coup.resultat;
+            return explorer(b, mb, n - 1, restants, faites + 1);
+        });
     }
 
     std::int64_t cible_;

@@ -7,13 +7,17 @@
 #include "base/nombres.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace tavelor {
 
 // The numbers in play but a[i] and a[j], in their order, into b[0..n-3]: what a step on that
-// pair leaves untouched, before its result goes last, in b[n-2].
-inline void sans_paire(const Nombres& a, int n, int i, int j, Nombres& b) {
+// pair leaves untouched, before its result goes last, in b[n-2]. The same for anything kept
+// alongside the numbers, one per number.
+template <typename T>
+void sans_paire(const std::array<T, nombre_plaques>& a, int n, int i, int j,
+                std::array<T, nombre_plaques>& b) {
     int m = 0;
     for (int k = 0; k < n; ++k) {
         if (k != i && k != j) {
@@ -46,6 +50,32 @@ bool essayer_operations(std::int64_t x, std::int64_t y, Descendre&& descendre) {
     // Since grand >= petit, grand is not the lowest 64-bit value when petit is -1.
     return petit != 0 && petit != 1 && grand % petit == 0 && grand / petit != petit &&
            descendre(Coup{grand, '/', petit, grand / petit});
+}
+
+// Every step on two of a[0..n-1] in the game's order: the pairs (i, j), i < j, from (0, 1) on,
+// each with its operations in order, and b[0..n-3] holding what the pair leaves untouched;
+// descendre(coup) until one returns true. paire(i, j), asked before a pair's steps, skips the
+// pair when it returns false, and may ready what its steps need.
+template <typename Paire, typename Descendre>
+bool essayer_paires(const Nombres& a, int n, Nombres& b, Paire&& paire, Descendre&& descendre) {
+    for (int i = 0; i < n - 1; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            if (!paire(i, j)) {
+                continue;
+            }
+            sans_paire(a, n, i, j, b);
+            if (essayer_operations(a[i], a[j], descendre)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+template <typename Descendre>
+bool essayer_paires(const Nombres& a, int n, Nombres& b, Descendre&& descendre) {
+    return essayer_paires(
+        a, n, b, [](int, int) { return true; }, descendre);
 }
 
 // Every value one step makes of two positive numbers, each handed to `garder`: the sum, the

@@ -150,24 +150,15 @@ class Parcours {
             return trois(a[0], a[1], a[2]) || trois(a[0], a[2], a[1]) || trois(a[1], a[2], a[0]);
         }
         Nombres b{};
-        for (int i = 0; i < n - 1; ++i) {
-            for (int j = i + 1; j < n; ++j) {
-                sans_paire(a, n, i, j, b);
-                const bool fini = essayer_operations(a[i], a[j], [&](const Coup& coup) {
-                    const std::int64_t r = coup.resultat;
-                    noter(r, n - 1);
-                    if (restants_ == 0) {
-                        return true;
-                    }
-                    b[n - 2] = r;
-                    return explorer(b, n - 1);
-                });
-                if (fini) {
-                    return true;
-                }
+        return essayer_paires(a, n, b, [&](const Coup& coup) {
+            const std::int64_t r = coup.resultat;
+            noter(r, n - 1);
+            if (restants_ == 0) {
+                return true;
             }
-        }
-        return false;
+            b[n - 2] = r;
+            return explorer(b, n - 1);
+        });
     }
 
     // Three numbers in play: the pair (x, y), then each result with z.
