@@ -10,6 +10,7 @@
 // of up to five plates, and are 5 for a value only all six make.
 #include "bilan/bilan.h"
 
+#include "base/ensembles_vus.h"
 #include "base/operations.h"
 #include "bilan/etapes_cibles.h"
 #include "jeu/chercher.h"
@@ -23,55 +24,31 @@ namespace {
 // fits in 32 bits.
 using Petit = std::uint32_t;
 
-// Sets of `K` numbers explored in this run. A lossy cache: a set stored in an occupied slot
-// replaces the one there, and exploring a forgotten set again only meets values met before. A
-// slot holds the run's number, so a new run starts without clearing the slots.
-template <int K, int bits> class Explores {
+// Sets of `K` numbers explored in this run, sorted, and their hash: exploring a set again that
+// was forgotten only meets values met before.
+template <std::size_t K, int bits> class Explores {
   public:
-    Explores() : cases_(std::size_t{1} << bits) {}
-
-    void nouvelle_serie() {
-        if (++serie_ == 0) { // after 2^32 runs, slots of the first could pass for this one's
-            std::fill(cases_.begin(), cases_.end(), Case{});
-            serie_ = 1;
-        }
-    }
+    void nouvelle_serie() { vus_.nouvelle_serie(); }
 
     // Whether the numbers were explored in this run; if not, they are noted as explored.
     bool vu(const Nombres& a) {
-        Case c;
-        for (int k = 0; k < K; ++k) {
-            int m = k;
-            for (; m > 0 && c.valeurs[m - 1] > static_cast<Petit>(a[k]); --m) {
-                c.valeurs[m] = c.valeurs[m - 1];
+        typename EnsemblesVus<Petit, K, bits>::Cle c{};
+        for (std::size_t k = 0; k < K; ++k) {
+            std::size_t m = k;
+            for (; m > 0 && c[m - 1] > static_cast<Petit>(a[k]); --m) {
+                c[m] = c[m - 1];
             }
-            c.valeurs[m] = static_cast<Petit>(a[k]);
+            c[m] = static_cast<Petit>(a[k]);
         }
         std::uint64_t h = 0;
-        for (int k = 0; k < K; ++k) {
-            h = (h + c.valeurs[k]) * 0x9E3779B97F4A7C15ull;
+        for (std::size_t k = 0; k < K; ++k) {
+            h = (h + c[k]) * 0x9E3779B97F4A7C15ull;
         }
-        Case& slot = cases_[static_cast<std::size_t>(h >> (64 - bits))];
-        c.serie = serie_;
-        // Compared in place: std::array's == would call memcmp.
-        bool pareil = slot.serie == serie_;
-        for (int k = 0; k < K; ++k) {
-            pareil &= slot.valeurs[k] == c.valeurs[k];
-        }
-        if (pareil) {
-            return true;
-        }
-        slot = c;
-        return false;
+        return vus_.vu(c, h);
     }
 
   private:
-    struct Case {
-        std::array<Petit, K> valeurs{};
-        std::uint32_t serie = 0;
-    };
-    std::vector<Case> cases_;
-    std::uint32_t serie_ = 0;
+    EnsemblesVus<Petit, K, bits> vus_;
 };
 
 } // namespace
