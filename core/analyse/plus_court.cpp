@@ -7,6 +7,7 @@
 #include "analyse/plus_court.h"
 
 #include "analyse/tables_du_fil.h"
+#include "base/ensembles_vus.h"
 #include "base/operations.h"
 #include "base/sous_ensembles.h"
 #include "jeu/chercher.h"
@@ -14,8 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <bitset>
-#include <unordered_set>
 
 namespace tavelor {
 namespace {
@@ -26,10 +25,22 @@ using Masques = std::array<std::uint8_t, nombre_plaques>;
 // Sets of candidate subsets, bit c for the c-th; at most C(6, 3) = 20 subsets share a size.
 using Candidats = std::uint32_t;
 
+// The numbers in play that were made by steps, with what they were made from, as `cle` packs
+// them; 2^12 slots of sets that failed.
+using Echecs = EnsemblesVus<std::uint64_t, nombre_plaques / 2, 12>;
+
+// One per thread, kept from one search to the next, so that a search neither allocates nor
+// clears it.
+Echecs& echecs_du_fil() {
+    thread_local Echecs echecs;
+    return echecs;
+}
+
 class CourseLimitee {
   public:
     CourseLimitee(std::int64_t cible, int etapes, const std::vector<unsigned>& sous_ensembles)
-        : cible_(cible), etapes_(etapes) {
+        : cible_(cible), etapes_(etapes), echecs_(echecs_du_fil()) {
+        echecs_.nouvelle_serie();
         for (std::size_t c = 0; c < sous_ensembles.size(); ++c) {
             for (unsigned u = 1; u < nombre_masques; ++u) {
                 if ((u & sous_ensembles[c]) == u) {
@@ -58,17 +69,8 @@ class CourseLimitee {
     // whether the steps left can succeed, whatever order the steps so far came in. Sorted by
     // subset, which are disjoint; none when a value is too large to pack.
     struct Cle {
-        std::array<std::uint64_t, nombre_plaques / 2> parts{};
-        bool operator==(const Cle&) const = default;
-    };
-    struct Hachage {
-        std::size_t operator()(const Cle& c) const {
-            std::uint64_t h = 0;
-            for (std::uint64_t p : c.parts) {
-                h = (h ^ p) * 0x100000001B3ull;
-            }
-            return static_cast<std::size_t>(h ^ (h >> 29));
-        }
+        Echecs::Cle parts{};
+        std::uint64_t hachage = 0;
     };
     static std::optional<Cle> cle(const Nombres& a, const Masques& m, int n) {
         Cle c;
@@ -88,6 +90,10 @@ class CourseLimitee {
                 c.parts[q] = part;
             }
         }
+        for (const std::uint64_t part : c.parts) {
+            c.hachage = (c.hachage ^ part) * 0x100000001B3ull;
+        }
+        c.hachage *= 0x9E3779B97F4A7C15ull;
         return c;
     }
 
@@ -98,7 +104,7 @@ class CourseLimitee {
         std::optional<Cle> c;
         if (!derniere && faites > 0) {
             c = cle(a, m, n);
-            if (c && echecs_.contains(*c)) {
+            if (c && echecs_.contient(c->parts, c->hachage)) {
                 return false;
             }
         }
@@ -106,7 +112,7 @@ class CourseLimitee {
             return true;
         }
         if (c) {
-            echecs_.insert(*c);
+            echecs_.ajouter(c->parts, c->hachage);
         }
         return false;
     }
@@ -146,7 +152,7 @@ class CourseLimitee {
     Candidats tous_ = 0;
     std::array<Candidats, nombre_masques> contenant_{};
     std::array<Coup, nombre_plaques> chemin_{};
-    std::unordered_set<Cle, Hachage> echecs_;
+    Echecs& echecs_;
 };
 
 // The subsets of `taille` numbers among n that make `cible`, as `fait` tells.
