@@ -36,10 +36,18 @@ Echecs& echecs_du_fil() {
     return echecs;
 }
 
+// The reachability test's tables for the search's own questions, apart from those that gave the
+// subsets, which its caller may still be reading.
+TablesValeurs& tables_de_la_course() {
+    thread_local TablesValeurs tables;
+    return tables;
+}
+
 class CourseLimitee {
   public:
     CourseLimitee(std::int64_t cible, int etapes, const std::vector<unsigned>& sous_ensembles)
-        : cible_(cible), etapes_(etapes), echecs_(echecs_du_fil()) {
+        : cible_(cible), etapes_(etapes), sous_ensembles_(sous_ensembles), echecs_(echecs_du_fil()),
+          tables_(tables_de_la_course()) {
         echecs_.nouvelle_serie();
         for (std::size_t c = 0; c < sous_ensembles.size(); ++c) {
             for (unsigned u = 1; u < nombre_masques; ++u) {
@@ -108,11 +116,38 @@ class CourseLimitee {
                 return false;
             }
         }
-        if (explorer_paires(a, m, n, candidats, faites, derniere)) {
+        if (peut_reussir(a, m, n, candidats, faites) &&
+            explorer_paires(a, m, n, candidats, faites, derniere)) {
             return true;
         }
         if (c) {
             echecs_.ajouter(c->parts, c->hachage);
+        }
+        return false;
+    }
+
+    // Whether the numbers in play inside some candidate subset can make the target. With the
+    // fewest steps, they must all take part, and then they do whenever some of them do: a way
+    // using fewer would be shorter. Asked with three steps left or more, where the steps below
+    // cost far more than the question.
+    bool peut_reussir(const Nombres& a, const Masques& m, int n, Candidats candidats, int faites) {
+        if (faites == 0 || etapes_ - faites < 3) {
+            return true;
+        }
+        for (std::size_t s = 0; s < sous_ensembles_.size(); ++s) {
+            if ((candidats >> s & 1) == 0) {
+                continue;
+            }
+            Nombres dedans{};
+            int p = 0;
+            for (int k = 0; k < n; ++k) {
+                if ((m[k] & ~sous_ensembles_[s]) == 0) {
+                    dedans[p++] = a[k];
+                }
+            }
+            if (cible_atteignable(dedans, p, cible_, tables_)) {
+                return true;
+            }
         }
         return false;
     }
@@ -149,10 +184,12 @@ class CourseLimitee {
 
     std::int64_t cible_;
     int etapes_;
+    const std::vector<unsigned>& sous_ensembles_;
     Candidats tous_ = 0;
     std::array<Candidats, nombre_masques> contenant_{};
     std::array<Coup, nombre_plaques> chemin_{};
     Echecs& echecs_;
+    TablesValeurs& tables_;
 };
 
 // The subsets of `taille` numbers among n that make `cible`, as `fait` tells.
