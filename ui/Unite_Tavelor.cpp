@@ -231,12 +231,13 @@ void TForm1::Button3Click() {
     executer([&] { tavelor::commande_solution(etat_, volet_solution_); });
 }
 
-void TForm1::changeEvent(QEvent* evenement) {
+bool TForm1::event(QEvent* evenement) {
+    const bool traite = QWidget::event(evenement);
     // The desktop changed its palette, from light to dark or back.
     if (evenement->type() == QEvent::ApplicationPaletteChange) {
         colorer_controles();
     }
-    QWidget::changeEvent(evenement);
+    return traite;
 }
 
 void TForm1::colorer_controles() {

@@ -43,7 +43,7 @@ class TForm1 : public QWidget {
     const tavelor::EtatTirage& etat() const { return etat_; }
 
   protected:
-    void changeEvent(QEvent* evenement) override;
+    bool event(QEvent* evenement) override;
 
   private:
     void executer(const std::function<void()>& commande);
