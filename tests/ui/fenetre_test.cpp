@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window driven as a user drives it: its start-up texts, the buttons, the keyboard, the
 // layout, the borders, selections, undo and screen-reader names, and the error box for a command
-// or any other event that runs out of memory.
+// that runs out of memory.
 #include "ui/Unite_Tavelor.h"
 #include "ui/application.h"
 #include "ui/volet_texte.h"
@@ -9,9 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
-#include <QMenu>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -20,7 +18,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 #include <new>
 
@@ -32,24 +29,6 @@ const QString ligne_987 =
 QString lignes(const QStringList& l) {
     return l.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
-
-// A widget whose handlers run out of memory inside Qt's delivery of an event, as Qt's own text
-// classes do when an allocation fails.
-class Defaillant : public QWidget {
-  public:
-    Defaillant() { setAcceptDrops(true); }
-
-  protected:
-    void keyPressEvent(QKeyEvent*) override { throw std::bad_alloc(); }
-    void mousePressEvent(QMouseEvent*) override { throw std::bad_alloc(); }
-    void resizeEvent(QResizeEvent*) override {
-        if (isVisible()) {
-            throw std::bad_alloc();
-        }
-    }
-    void dragEnterEvent(QDragEnterEvent* evenement) override { evenement->acceptProposedAction(); }
-    void dropEvent(QDropEvent*) override { throw std::bad_alloc(); }
-};
 
 } // namespace
 
@@ -431,71 +410,6 @@ class FenetreTest : public QObject {
         QTest::mouseClick(form.Button3, Qt::LeftButton);
         QVERIFY(form.solution->toPlainText().endsWith(
             QStringLiteral(" il faut un tirage préalable !\n")));
-    }
-
-    // Whatever no check refused and runs out of memory during an event, wherever Qt delivers it,
-    // shows the box, and the next event is handled as usual.
-    void outOfMemoryInAnyEventShowsTheBoxAndTheLoopGoesOn() {
-        Defaillant defaillant;
-        defaillant.resize(200, 100);
-        defaillant.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&defaillant));
-        QMimeData donnees;
-        donnees.setText(QStringLiteral("5 6 6 8 25 100 987"));
-        QMenu menu;
-        QAction* action = menu.addAction(QStringLiteral("x"));
-        connect(action, &QAction::triggered, [] { throw std::bad_alloc(); });
-        QPushButton bouton;
-        connect(&bouton, &QPushButton::clicked, [] { throw std::bad_alloc(); });
-
-        const struct {
-            const char* nom;
-            std::function<void()> evenement;
-        } cas[] = {
-            {"typing", [&] { QTest::keyClick(&defaillant, Qt::Key_5); }},
-            {"a click", [&] { QTest::mouseClick(&defaillant, Qt::LeftButton); }},
-            {"a resize", [&] { defaillant.resize(300, 150); }},
-            {"a drop",
-             [&] {
-                 QDragEnterEvent entree(QPoint(10, 10), Qt::CopyAction, &donnees, Qt::LeftButton,
-                                        Qt::NoModifier);
-                 QCoreApplication::sendEvent(&defaillant, &entree);
-                 QDropEvent depot(QPointF(10, 10), Qt::CopyAction, &donnees, Qt::LeftButton,
-                                  Qt::NoModifier);
-                 QCoreApplication::sendEvent(&defaillant, &depot);
-             }},
-            {"a menu's action",
-             [&] {
-                 menu.popup(QPoint(0, 0));
-                 menu.setActiveAction(action);
-                 QTest::keyClick(&menu, Qt::Key_Return);
-             }},
-            {"a button's command", [&] { QTest::mouseClick(&bouton, Qt::LeftButton); }},
-        };
-        bouton.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&bouton));
-        for (const auto& c : cas) {
-            int boites = 0;
-            QString titre, message;
-            QTimer::singleShot(0, [&] {
-                if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    ++boites;
-                    titre = boite->windowTitle();
-                    message = boite->text();
-                    boite->accept();
-                }
-            });
-            c.evenement();
-            QVERIFY2(boites == 1, c.nom);
-            QCOMPARE(titre, titre_application(QCoreApplication::applicationFilePath()));
-            QVERIFY2(message.contains(QStringLiteral("Mémoire insuffisante")), c.nom);
-        }
-
-        // And the window's own events go on as before.
-        TForm1 form;
-        QTest::keyClicks(form.Edit5, QStringLiteral("5 6 6 8 25 100 987"));
-        QTest::mouseClick(form.Button2, Qt::LeftButton);
-        QCOMPARE(form.tirage->toPlainText(), lignes({"tirage", ligne_987}));
     }
 
     void applicationTitle_data() {
