@@ -5,9 +5,13 @@
 // smaller subsets' values. The first sign that the target can be made ends the call.
 #include "jeu/cible_atteignable.h"
 
+#include "base/operations.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
+#include <utility>
 
 namespace tavelor {
 namespace {
@@ -119,10 +123,69 @@ constexpr std::array<unsigned, 15> paires = [] {
     return p;
 }();
 
+// Which of the 15 pairs of six numbers a mask of two bits is.
+constexpr std::array<int, 64> indice_paire = [] {
+    std::array<int, 64> t{};
+    for (int k = 0; k < 15; ++k) {
+        t[paires[static_cast<std::size_t>(k)]] = k;
+    }
+    return t;
+}();
+
+// A set of up to 109 values in 256 slots, none of them 0, which marks an empty slot.
+class Ensemble {
+  public:
+    void vider() { cases_.fill(0); }
+
+    bool contient(std::int64_t v) const {
+        for (std::size_t i = place(v);; i = (i + 1) & masque) {
+            if (cases_[i] == v) {
+                return true;
+            }
+            if (cases_[i] == 0) {
+                return false;
+            }
+        }
+    }
+
+    void ajouter(std::int64_t v) {
+        for (std::size_t i = place(v);; i = (i + 1) & masque) {
+            if (cases_[i] == v) {
+                return;
+            }
+            if (cases_[i] == 0) {
+                cases_[i] = v;
+                return;
+            }
+        }
+    }
+
+  private:
+    static constexpr int bits = 8;
+    static constexpr std::size_t masque = (std::size_t{1} << bits) - 1;
+    static std::size_t place(std::int64_t v) {
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(v) * 0x9E3779B97F4A7C15ull) >>
+                                        (64 - bits));
+    }
+    std::array<std::int64_t, std::size_t{1} << bits> cases_;
+};
+
+// For the sets of five made of six numbers: for each pair of the six, the values u with which
+// some of the pair make the target, u among them; built the first time a set of five needs them.
+struct Inverses {
+    std::array<Ensemble, 15> par_paire;
+    unsigned faites = 0; // one bit per pair
+};
+
 class Calcul {
   public:
-    Calcul(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables)
-        : a_(a), n_(n), cible_(cible), tables_(tables) {}
+    Calcul(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables,
+           Inverses* inverses = nullptr)
+        : a_(a), n_(n), cible_(cible), tables_(tables), inverses_(inverses) {}
+
+    // True when the last call of atteignable() on six numbers found that no four of them or
+    // fewer make the target: then cinq() may be asked.
+    bool cinq_prets() const { return cinq_prets_; }
 
     bool atteignable() {
         tables_.nouvel_appel();
@@ -144,12 +207,64 @@ class Calcul {
             }
         }
         quatre_construits_ = true;
+        if (inverses_ != nullptr) {
+            preparer_cinq();
+        }
         for (int k = 0; k < n_; ++k) {
             if (dans_cinq(complet ^ (1u << k), cible_)) {
                 return true;
             }
         }
         return dans_six(complet);
+    }
+
+    // Whether the target can be made from some of the four numbers of `quatre` and r, the
+    // result of a step on the other two. None of the four and fewer make it, so r takes part:
+    // with a value of some of the four, whose result some of the rest turn into the target.
+    // Every other set looked up is one of the six numbers' subsets, whose values are built.
+    bool cinq(unsigned quatre, std::int64_t r) {
+        if (r == cible_) {
+            return true;
+        }
+        const auto dans_table = [&](unsigned m) {
+            return [this, table = disposition.table[m]](std::int64_t y) {
+                return tables_.contient(table, y);
+            };
+        };
+        // r and the four.
+        if (defaire(cible_, r, dans_table(quatre))) {
+            return true;
+        }
+        for (int k = 0; k < n_; ++k) {
+            if ((quatre >> k & 1) == 0) {
+                continue;
+            }
+            const unsigned trois = quatre ^ (1u << k);
+            // r and three, then a[k] or nothing.
+            for (const std::int64_t w : dernier_[k]) {
+                if (w != 0 && defaire(w, r, dans_table(trois))) {
+                    return true;
+                }
+            }
+            // r and a[k], then some of the three.
+            if (essayer_resultats(r, a_[k], [&](std::int64_t w) { return avec_trois(trois, w); })) {
+                return true;
+            }
+        }
+        // r and a pair, then some of the other pair.
+        for (const unsigned p : paires) {
+            if ((p & quatre) != p) {
+                continue;
+            }
+            const Ensemble& suite = inverse(quatre ^ p);
+            for (const std::int64_t x : deux_[p].v) {
+                if (x != 0 &&
+                    essayer_resultats(r, x, [&](std::int64_t u) { return suite.contient(u); })) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
   private:
@@ -340,11 +455,96 @@ class Calcul {
         return false;
     }
 
-    const Nombres& a_;
+    // What cinq() needs of the six numbers beyond their subsets' values.
+    void preparer_cinq() {
+        cinq_prets_ = true;
+        inverses_->faites = 0;
+        for (int k = 0; k < n_; ++k) {
+            dernier_[k] = {};
+            dernier_[k][0] = cible_;
+            int q = 1;
+            defaire(cible_, a_[k], [&](std::int64_t w) {
+                dernier_[k][q++] = w;
+                return false;
+            });
+        }
+    }
+
+    // Whether the target can be made from w and some of the three numbers of `trois`: w alone,
+    // w with all three, w and one then some of the other two, or w and a pair then the third or
+    // nothing.
+    bool avec_trois(unsigned trois, std::int64_t w) {
+        if (w == cible_) {
+            return true;
+        }
+        const int table = disposition.table[trois];
+        if (defaire(cible_, w, [&](std::int64_t y) { return tables_.contient(table, y); })) {
+            return true;
+        }
+        for (int k = 0; k < n_; ++k) {
+            if ((trois >> k & 1) == 0) {
+                continue;
+            }
+            const unsigned paire = trois ^ (1u << k);
+            const Ensemble& suite = inverse(paire);
+            if (essayer_resultats(w, a_[k], [&](std::int64_t u) { return suite.contient(u); })) {
+                return true;
+            }
+            const auto& fin = dernier_[k];
+            const auto avant_k = [&](std::int64_t u) {
+                return (u == fin[0]) | (u == fin[1]) | (u == fin[2]) | (u == fin[3]) |
+                       (u == fin[4]) | (u == fin[5]) | (u == fin[6]);
+            };
+            for (const std::int64_t x : deux_[paire].v) {
+                if (x != 0 && essayer_resultats(w, x, avant_k)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // The values u with which some of the pair make the target: u alone, u and the pair's
+    // value, or u and one number, then the other or nothing.
+    const Ensemble& inverse(unsigned paire) {
+        const int k = indice_paire[paire];
+        Ensemble& e = inverses_->par_paire[static_cast<std::size_t>(k)];
+        if ((inverses_->faites >> k & 1) != 0) {
+            return e;
+        }
+        inverses_->faites |= 1u << k;
+        e.vider();
+        const auto ajouter = [&](std::int64_t u) {
+            e.ajouter(u);
+            return false;
+        };
+        ajouter(cible_);
+        for (const std::int64_t x : deux_[paire].v) {
+            if (x != 0) {
+                defaire(cible_, x, ajouter);
+            }
+        }
+        const int i = std::countr_zero(paire), j = std::countr_zero(paire & (paire - 1));
+        for (const auto& [un, autre] : {std::pair{i, j}, std::pair{j, i}}) {
+            for (const std::int64_t w : dernier_[autre]) {
+                if (w != 0) {
+                    defaire(w, a_[un], ajouter);
+                }
+            }
+        }
+        return e;
+    }
+
+    Nombres a_;
     int n_;
     std::int64_t cible_;
     TablesValeurs& tables_;
+    Inverses* inverses_;
     bool quatre_construits_ = false;
+    bool cinq_prets_ = false;
+    // For each number, the target and every value that one step on it turns into the target, 0
+    // in the slots left.
+    std::array<std::array<std::int64_t, 7>, max_nombres> dernier_;
     std::array<Deux, 64> deux_;
     std::array<Trois, 20> trois_;
 };
@@ -398,29 +598,89 @@ bool TablesValeurs::ajouter(int table, std::int64_t v) {
     }
 }
 
-bool cible_atteignable(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables) {
-    n = std::clamp(n, 0, max_nombres);
+namespace {
+
+// Whether the call must go through the tables: false when `reponse` is the answer already.
+bool a_calculer(const Nombres& a, int n, std::int64_t cible, bool& reponse) {
     std::int64_t produit = 1;
     for (int k = 0; k < n; ++k) {
         if (a[k] <= 0 || a[k] >= borne_valeurs) {
-            return true;
+            reponse = true;
+            return false;
         }
         const std::int64_t facteur = std::max<std::int64_t>(a[k], 2);
         if (produit > (borne_valeurs - 1) / facteur) {
-            return true;
+            reponse = true;
+            return false;
         }
         produit *= facteur;
     }
     for (int k = 0; k < n; ++k) {
         if (a[k] == cible) {
-            return true;
+            reponse = true;
+            return false;
         }
     }
     // No value made from these numbers lies outside 1 .. borne_valeurs - 1.
     if (cible <= 0 || cible >= borne_valeurs || n < 2) {
+        reponse = false;
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool cible_atteignable(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables) {
+    n = std::clamp(n, 0, max_nombres);
+    bool reponse = false;
+    if (!a_calculer(a, n, cible, reponse)) {
+        return reponse;
+    }
     return Calcul(a, n, cible, tables).atteignable();
+}
+
+struct AtteignableSurSix::Etat {
+    TablesValeurs tables;
+    Inverses inverses;
+    Nombres a{};
+    std::int64_t cible = 0;
+    std::optional<Calcul> six; // the last call on six numbers, when cinq() may be asked
+};
+
+AtteignableSurSix::AtteignableSurSix() : etat_(std::make_unique<Etat>()) {}
+AtteignableSurSix::~AtteignableSurSix() = default;
+
+bool AtteignableSurSix::tester(const Nombres& a, int n, std::int64_t cible) {
+    etat_->six.reset();
+    etat_->a = a;
+    etat_->cible = cible;
+    n = std::clamp(n, 0, max_nombres);
+    bool reponse = false;
+    if (!a_calculer(a, n, cible, reponse)) {
+        return reponse;
+    }
+    if (n < max_nombres) {
+        return Calcul(a, n, cible, etat_->tables).atteignable();
+    }
+    Calcul& six = etat_->six.emplace(a, n, cible, etat_->tables, &etat_->inverses);
+    reponse = six.atteignable();
+    if (!reponse || !six.cinq_prets()) {
+        etat_->six.reset();
+    }
+    return reponse;
+}
+
+bool AtteignableSurSix::tester_cinq(int i, int j, std::int64_t r) {
+    if (etat_->six) {
+        const unsigned complet = (1u << max_nombres) - 1;
+        return etat_->six->cinq(complet ^ (1u << i) ^ (1u << j), r);
+    }
+    // Four of the six or fewer make the target: the five are tested on their own.
+    Nombres b{};
+    sans_paire(etat_->a, max_nombres, i, j, b);
+    b[max_nombres - 2] = r;
+    return cible_atteignable(b, max_nombres - 1, etat_->cible, etat_->tables);
 }
 
 } // namespace tavelor

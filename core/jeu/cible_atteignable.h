@@ -44,4 +44,26 @@ inline constexpr std::int64_t borne_valeurs = std::int64_t{1} << 40;
 // stays below `borne_valeurs`; otherwise it answers true, never ruling out what it cannot check.
 bool cible_atteignable(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables);
 
+// The same test, whose work on six numbers serves again for the sets of five a search goes into
+// next: four of the six and the result of a step on the other two. One per thread: it keeps its
+// tables from one call to the next.
+class AtteignableSurSix {
+  public:
+    AtteignableSurSix();
+    ~AtteignableSurSix();
+    AtteignableSurSix(const AtteignableSurSix&) = delete;
+    AtteignableSurSix& operator=(const AtteignableSurSix&) = delete;
+
+    // As cible_atteignable; with six numbers, what the next calls of tester_cinq look up.
+    bool tester(const Nombres& a, int n, std::int64_t cible);
+
+    // After tester(a, 6, cible) answered true: whether cible can be made from the five numbers
+    // that a step on a[i] and a[j] (i < j) leaves, sans_paire(a, 6, i, j) and its result r.
+    bool tester_cinq(int i, int j, std::int64_t r);
+
+  private:
+    struct Etat;
+    std::unique_ptr<Etat> etat_;
+};
+
 } // namespace tavelor
