@@ -9,7 +9,7 @@
 //   tested in place rather than by one more call;
 // - below the first call only a step's result is compared with the target, the numbers it
 //   left untouched having been compared one level up;
-// - a search still running after a thousand calls asks whether the target can be made at
+// - a search still running after a hundred calls asks whether the target can be made at
 //   all, which ends at once a draw without a solution; if it can, the search starts again,
 //   keeping the failures it has remembered, and explores a set of five numbers only if it can
 //   make the target;
@@ -28,8 +28,11 @@ namespace tavelor {
 namespace {
 
 // Calls of a search before it asks whether the target can be made at all. More would spare
-// the question to more draws with a solution, but a draw without one pays for every call.
-constexpr std::int64_t budget_appels = 1000;
+// the question to more draws with a solution, but a draw without one pays for every call, and
+// a draw that needs all six numbers pays for them before its sets of five are tested. Over the
+// pool, 100 costs the fewest instructions: the question on six numbers is cheap next to the
+// calls it saves, its tables then serving the tests of five.
+constexpr std::int64_t budget_appels = 100;
 
 // Sets of numbers in play that cannot reach the target. A lossy cache: a set stored in an
 // occupied slot replaces the one there, and forgetting a set only costs searching it again.
