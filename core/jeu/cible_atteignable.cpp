@@ -132,49 +132,66 @@ constexpr std::array<int, 64> indice_paire = [] {
     return t;
 }();
 
-// A set of up to 109 values in 256 slots, none of them 0, which marks an empty slot.
-class Ensemble {
+// A set of values below borne_valeurs in 2^bits slots, emptied at once: each slot carries the
+// number of the filling that wrote it, as TablesValeurs does.
+template <int bits> class Ensemble {
   public:
-    void vider() { cases_.fill(0); }
+    Ensemble() { cases_.fill(0); }
+
+    void vider() {
+        if (++remplissage_ == std::uint64_t{1} << bits_appel) {
+            cases_.fill(0);
+            remplissage_ = 1;
+        }
+    }
 
     bool contient(std::int64_t v) const {
-        for (std::size_t i = place(v);; i = (i + 1) & masque) {
-            if (cases_[i] == v) {
+        const std::uint64_t k = cle(v);
+        for (std::size_t i = place(k);; i = (i + 1) & masque) {
+            if (cases_[i] == k) {
                 return true;
             }
-            if (cases_[i] == 0) {
+            if (cases_[i] >> (64 - bits_appel) != remplissage_) {
                 return false;
             }
         }
     }
 
     void ajouter(std::int64_t v) {
-        for (std::size_t i = place(v);; i = (i + 1) & masque) {
-            if (cases_[i] == v) {
+        const std::uint64_t k = cle(v);
+        for (std::size_t i = place(k);; i = (i + 1) & masque) {
+            if (cases_[i] == k) {
                 return;
             }
-            if (cases_[i] == 0) {
-                cases_[i] = v;
+            if (cases_[i] >> (64 - bits_appel) != remplissage_) {
+                cases_[i] = k;
                 return;
             }
         }
     }
 
   private:
-    static constexpr int bits = 8;
     static constexpr std::size_t masque = (std::size_t{1} << bits) - 1;
-    static std::size_t place(std::int64_t v) {
-        return static_cast<std::size_t>((static_cast<std::uint64_t>(v) * 0x9E3779B97F4A7C15ull) >>
-                                        (64 - bits));
+    std::uint64_t cle(std::int64_t v) const {
+        return remplissage_ << (64 - bits_appel) | static_cast<std::uint64_t>(v);
     }
-    std::array<std::int64_t, std::size_t{1} << bits> cases_;
+    static std::size_t place(std::uint64_t k) {
+        return static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+    }
+    std::array<std::uint64_t, std::size_t{1} << bits> cases_;
+    std::uint64_t remplissage_ = 1;
 };
 
-// For the sets of five made of six numbers: for each pair of the six, the values u with which
-// some of the pair make the target, u among them; built the first time a set of five needs them.
+// For the sets of five made of six numbers, what some of the six then do with a value u to make
+// the target, built the first time a set of five needs it: for each pair, the values u with
+// which some of it make the target (at most 109, in 256 slots); for each set of three, the
+// values u that a value of two of them then the third turn into the target (at most 240, in
+// 512 slots).
 struct Inverses {
-    std::array<Ensemble, 15> par_paire;
-    unsigned faites = 0; // one bit per pair
+    std::array<Ensemble<8>, 15> par_paire;
+    std::array<Ensemble<9>, 20> par_trois;
+    unsigned paires_faites = 0; // one bit per pair
+    unsigned trois_faits = 0;   // one bit per table of three
 };
 
 class Calcul {
@@ -256,7 +273,7 @@ class Calcul {
             if ((p & quatre) != p) {
                 continue;
             }
-            const Ensemble& suite = inverse(quatre ^ p);
+            const auto& suite = inverse(quatre ^ p);
             for (const std::int64_t x : deux_[p].v) {
                 if (x != 0 &&
                     essayer_resultats(r, x, [&](std::int64_t u) { return suite.contient(u); })) {
@@ -458,7 +475,8 @@ class Calcul {
     // What cinq() needs of the six numbers beyond their subsets' values.
     void preparer_cinq() {
         cinq_prets_ = true;
-        inverses_->faites = 0;
+        inverses_->paires_faites = 0;
+        inverses_->trois_faits = 0;
         for (int k = 0; k < n_; ++k) {
             dernier_[k] = {};
             dernier_[k][0] = cible_;
@@ -471,8 +489,7 @@ class Calcul {
     }
 
     // Whether the target can be made from w and some of the three numbers of `trois`: w alone,
-    // w with all three, w and one then some of the other two, or w and a pair then the third or
-    // nothing.
+    // w with all three, w and one then some of the other two, or w and a pair then the third.
     bool avec_trois(unsigned trois, std::int64_t w) {
         if (w == cible_) {
             return true;
@@ -481,38 +498,62 @@ class Calcul {
         if (defaire(cible_, w, [&](std::int64_t y) { return tables_.contient(table, y); })) {
             return true;
         }
+        if (par_paire_puis_un(trois).contient(w)) {
+            return true;
+        }
         for (int k = 0; k < n_; ++k) {
             if ((trois >> k & 1) == 0) {
                 continue;
             }
-            const unsigned paire = trois ^ (1u << k);
-            const Ensemble& suite = inverse(paire);
+            const auto& suite = inverse(trois ^ (1u << k));
             if (essayer_resultats(w, a_[k], [&](std::int64_t u) { return suite.contient(u); })) {
                 return true;
-            }
-            const auto& fin = dernier_[k];
-            const auto avant_k = [&](std::int64_t u) {
-                return (u == fin[0]) | (u == fin[1]) | (u == fin[2]) | (u == fin[3]) |
-                       (u == fin[4]) | (u == fin[5]) | (u == fin[6]);
-            };
-            for (const std::int64_t x : deux_[paire].v) {
-                if (x != 0 && essayer_resultats(w, x, avant_k)) {
-                    return true;
-                }
             }
         }
         return false;
     }
 
-    // The values u with which some of the pair make the target: u alone, u and the pair's
-    // value, or u and one number, then the other or nothing.
-    const Ensemble& inverse(unsigned paire) {
-        const int k = indice_paire[paire];
-        Ensemble& e = inverses_->par_paire[static_cast<std::size_t>(k)];
-        if ((inverses_->faites >> k & 1) != 0) {
+    // The values u that a value of two of the three numbers, then the third, turn into the
+    // target: the same few sets of three serve many sets of five.
+    const Ensemble<9>& par_paire_puis_un(unsigned trois) {
+        const int t = disposition.table[trois];
+        auto& e = inverses_->par_trois[static_cast<std::size_t>(t)];
+        if ((inverses_->trois_faits >> t & 1) != 0) {
             return e;
         }
-        inverses_->faites |= 1u << k;
+        inverses_->trois_faits |= 1u << t;
+        e.vider();
+        const auto ajouter = [&](std::int64_t u) {
+            e.ajouter(u);
+            return false;
+        };
+        for (int k = 0; k < n_; ++k) {
+            if ((trois >> k & 1) == 0) {
+                continue;
+            }
+            for (const std::int64_t x : deux_[trois ^ (1u << k)].v) {
+                if (x == 0) {
+                    continue;
+                }
+                for (const std::int64_t f : dernier_[k]) {
+                    if (f != 0) {
+                        defaire(f, x, ajouter);
+                    }
+                }
+            }
+        }
+        return e;
+    }
+
+    // The values u with which some of the pair make the target: u alone, u and the pair's
+    // value, or u and one number, then the other or nothing.
+    const Ensemble<8>& inverse(unsigned paire) {
+        const int k = indice_paire[paire];
+        auto& e = inverses_->par_paire[static_cast<std::size_t>(k)];
+        if ((inverses_->paires_faites >> k & 1) != 0) {
+            return e;
+        }
+        inverses_->paires_faites |= 1u << k;
         e.vider();
         const auto ajouter = [&](std::int64_t u) {
             e.ajouter(u);
