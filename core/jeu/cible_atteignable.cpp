@@ -17,8 +17,6 @@ namespace tavelor {
 namespace {
 
 constexpr int max_nombres = nombre_plaques;
-constexpr int bits_trois = 7;   // 128 slots for at most 48 values
-constexpr int bits_quatre = 11; // 2048 slots for at most 960 values, most often under 250
 constexpr int bits_appel = 64 - 40;
 static_assert(borne_valeurs == std::int64_t{1} << (64 - bits_appel));
 
@@ -31,30 +29,22 @@ constexpr std::array<int, 64> taille = [] {
     return t;
 }();
 
-// Where each subset of three or four numbers (a mask of six bits) keeps its table.
-struct Disposition {
-    std::array<int, 64> table{};
-    std::array<std::size_t, TablesValeurs::nombre_tables> debut{};
-    std::array<int, TablesValeurs::nombre_tables> bits{};
-    std::size_t total = 0;
-};
-
-constexpr Disposition disposition = [] {
-    Disposition d;
+// Which table each subset of three or four numbers (a mask of six bits) keeps its values in:
+// the sets of three first, as TablesValeurs lays them out.
+constexpr std::array<int, 64> table_de = [] {
+    std::array<int, 64> d{};
     int t = 0;
     for (int n = 3; n <= 4; ++n) {
         for (unsigned m = 0; m < 64; ++m) {
             if (taille[m] == n) {
-                d.table[m] = t;
-                d.bits[t] = n == 3 ? bits_trois : bits_quatre;
-                d.debut[t] = d.total;
-                d.total += std::size_t{1} << d.bits[t];
-                ++t;
+                d[m] = t++;
             }
         }
     }
     return d;
 }();
+static_assert(table_de[0b111000] == TablesValeurs::tables_trois - 1 &&
+              table_de[0b001111] == TablesValeurs::tables_trois);
 
 // Whether d divides v, both positive: in 32 bits when they fit, a division several times
 // quicker than in 64.
@@ -244,9 +234,8 @@ class Calcul {
             return true;
         }
         const auto dans_table = [&](unsigned m) {
-            return [this, table = disposition.table[m]](std::int64_t y) {
-                return tables_.contient(table, y);
-            };
+            return
+                [this, table = table_de[m]](std::int64_t y) { return tables_.contient(table, y); };
         };
         // r and the four.
         if (defaire(cible_, r, dans_table(quatre))) {
@@ -326,7 +315,7 @@ class Calcul {
     }
 
     bool construire_trois(unsigned m) {
-        const int table = disposition.table[m];
+        const int table = table_de[m];
         Trois& t = trois_[table];
         t.taille = 0;
         const auto garder = [&](std::int64_t r) {
@@ -350,7 +339,7 @@ class Calcul {
 
     // The target is known not to be among them.
     void construire_quatre(unsigned m) {
-        const int table = disposition.table[m];
+        const int table = table_de[m];
         const auto garder = [&](std::int64_t r) {
             tables_.ajouter(table, r);
             return false;
@@ -359,7 +348,7 @@ class Calcul {
             if ((m >> k & 1) == 0) {
                 continue;
             }
-            const Trois& t = trois_[disposition.table[m ^ (1u << k)]];
+            const Trois& t = trois_[table_de[m ^ (1u << k)]];
             for (int q = 0; q < t.taille; ++q) {
                 essayer_resultats(a_[k], t.v[q], garder);
             }
@@ -397,10 +386,9 @@ class Calcul {
             return p.v[0] == v || p.v[1] == v || p.v[2] == v || p.v[3] == v;
         }
         case 3:
-            return tables_.contient(disposition.table[m], v);
+            return tables_.contient(table_de[m], v);
         default:
-            return quatre_construits_ ? tables_.contient(disposition.table[m], v)
-                                      : dans_quatre(m, v);
+            return quatre_construits_ ? tables_.contient(table_de[m], v) : dans_quatre(m, v);
         }
     }
 
@@ -452,7 +440,7 @@ class Calcul {
             if (taille[t] != 3 || (t & 1) == 0) {
                 continue;
             }
-            const Trois& x = trois_[disposition.table[t]];
+            const Trois& x = trois_[table_de[t]];
             for (int q = 0; q < x.taille; ++q) {
                 if (defaire(cible_, x.v[q], [&](std::int64_t y) { return dans(m ^ t, y); })) {
                     return true;
@@ -494,7 +482,7 @@ class Calcul {
         if (w == cible_) {
             return true;
         }
-        const int table = disposition.table[trois];
+        const int table = table_de[trois];
         if (defaire(cible_, w, [&](std::int64_t y) { return tables_.contient(table, y); })) {
             return true;
         }
@@ -516,7 +504,7 @@ class Calcul {
     // The values u that a value of two of the three numbers, then the third, turn into the
     // target: the same few sets of three serve many sets of five.
     const Ensemble<9>& par_paire_puis_un(unsigned trois) {
-        const int t = disposition.table[trois];
+        const int t = table_de[trois];
         auto& e = inverses_->par_trois[static_cast<std::size_t>(t)];
         if ((inverses_->trois_faits >> t & 1) != 0) {
             return e;
@@ -592,50 +580,13 @@ class Calcul {
 
 } // namespace
 
-TablesValeurs::TablesValeurs() : cases_(std::make_unique<std::uint64_t[]>(disposition.total)) {}
+TablesValeurs::TablesValeurs() : cases_(std::make_unique<std::uint64_t[]>(total_cases)) {}
 
 void TablesValeurs::nouvel_appel() {
     ++appel_;
     if (appel_ == std::uint64_t{1} << bits_appel) {
-        std::fill(cases_.get(), cases_.get() + disposition.total, 0);
+        std::fill(cases_.get(), cases_.get() + total_cases, 0);
         appel_ = 1;
-    }
-}
-
-std::uint64_t TablesValeurs::cle(std::int64_t v) const {
-    return appel_ << (64 - bits_appel) | static_cast<std::uint64_t>(v);
-}
-
-bool TablesValeurs::contient(int table, std::int64_t v) const {
-    const int bits = disposition.bits[table];
-    const std::size_t masque = (std::size_t{1} << bits) - 1;
-    const std::uint64_t* cases = cases_.get() + disposition.debut[table];
-    const std::uint64_t k = cle(v);
-    for (auto i = static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> (64 - bits));;
-         i = (i + 1) & masque) {
-        if (cases[i] == k) {
-            return true;
-        }
-        if (cases[i] >> (64 - bits_appel) != appel_) {
-            return false;
-        }
-    }
-}
-
-bool TablesValeurs::ajouter(int table, std::int64_t v) {
-    const int bits = disposition.bits[table];
-    const std::size_t masque = (std::size_t{1} << bits) - 1;
-    std::uint64_t* cases = cases_.get() + disposition.debut[table];
-    const std::uint64_t k = cle(v);
-    for (auto i = static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> (64 - bits));;
-         i = (i + 1) & masque) {
-        if (cases[i] == k) {
-            return false;
-        }
-        if (cases[i] >> (64 - bits_appel) != appel_) {
-            cases[i] = k;
-            return true;
-        }
     }
 }
 
