@@ -203,17 +203,11 @@ template <typename Fait> std::vector<unsigned> sous_ensembles(int n, int taille,
     return s;
 }
 
-// The window's first way, read back from its step texts; `atteignable` when the target is known
-// to be made, which spares the search asking.
-std::optional<Chemin> chemin_fenetre(const Nombres& a, std::uint16_t cible,
-                                     bool atteignable = false) {
+// The window's first way, read back from its step texts.
+std::optional<Chemin> chemin_fenetre(const Nombres& a, std::uint16_t cible) {
     EtatTirage etat;
     etat.nombre_a_trouver = cible;
-    if (atteignable) {
-        chercher_atteignable(etat, a, nombre_plaques);
-    } else {
-        chercher(etat, a, nombre_plaques);
-    }
+    chercher(etat, a, nombre_plaques);
     if (!etat.trouve) {
         return std::nullopt;
     }
@@ -249,11 +243,9 @@ bool tables_servent(const Nombres& a, int n, std::int64_t cible) {
     return n == nombre_plaques && valeurs_exactes(a, n) && cible >= 1 && cible <= UINT16_MAX;
 }
 
-// `fenetre`, when given, is the window's first way to `cible`; `atteignable` when `cible` is known
-// to be made.
+// `fenetre`, when given, is the window's first way to `cible`.
 std::optional<Chemin> plus_court_de(ValeursFaites& faites, const Nombres& a, int n,
-                                    std::int64_t cible, const Chemin* fenetre,
-                                    bool atteignable = false) {
+                                    std::int64_t cible, const Chemin* fenetre) {
     for (int k = 0; k < n; ++k) {
         if (a[k] == cible) {
             return Chemin{};
@@ -279,7 +271,7 @@ std::optional<Chemin> plus_court_de(ValeursFaites& faites, const Nombres& a, int
     if (fenetre != nullptr) {
         return *fenetre;
     }
-    return chemin_fenetre(a, static_cast<std::uint16_t>(cible), atteignable);
+    return chemin_fenetre(a, static_cast<std::uint16_t>(cible));
 }
 
 std::optional<Chemin> plus_court_de(const Nombres& a, int n, std::int64_t cible,
@@ -309,7 +301,7 @@ std::optional<Chemin> plus_court(ValeursFaites& faites, const Nombres& a, int n,
     if (!tables_servent(a, n, cible)) {
         return plus_court(calculer_atteignables(a, n), a, n, cible);
     }
-    return plus_court_de(faites, a, n, cible, nullptr, true);
+    return plus_court_de(faites, a, n, cible, nullptr);
 }
 
 } // namespace tavelor

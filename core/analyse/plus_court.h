@@ -28,7 +28,7 @@ std::optional<Chemin> plus_court(const Atteignables& at, const Nombres& a, int n
                                  std::int64_t cible);
 
 // The same, with `faites` the reachability test's tables for a[0..n-1], which it may go on
-// building, and `cible` known to be made.
+// building.
 std::optional<Chemin> plus_court(ValeursFaites& faites, const Nombres& a, int n,
                                  std::int64_t cible);
 

@@ -13,8 +13,4 @@ namespace tavelor {
 // etapes[niveau_trouve] to the path, first step first; the other slots stay as they were.
 void chercher(EtatTirage& etat, const Nombres& a, int n);
 
-// The same when the target is known to be made, as the other questions on a draw may know: sets
-// of five numbers are tested from the start, as a search that has asked goes on doing.
-void chercher_atteignable(EtatTirage& etat, const Nombres& a, int n);
-
 } // namespace tavelor

@@ -410,24 +410,5 @@ TEST(Chercher, ValuesPast32BitsAreShownWhole) {
     EXPECT_FALSE(etat.trouve);
 }
 
-// Told the target is made, the search finds the same first path, whatever it would otherwise have
-// spent before asking.
-TEST(Chercher, KnowingTheTargetIsMadeGivesTheSamePath) {
-    for (std::uint32_t graine = 1; graine <= 400; ++graine) {
-        const Tirage t = tirer_au_hasard(graine);
-        EtatTirage etat = etat_pret(t.plaques, t.cible);
-        chercher(etat, en_jeu(t.plaques), nombre_plaques);
-        if (!etat.trouve) {
-            continue;
-        }
-        SCOPED_TRACE(graine);
-        EtatTirage averti = etat_pret(t.plaques, t.cible);
-        chercher_atteignable(averti, en_jeu(t.plaques), nombre_plaques);
-        ASSERT_TRUE(averti.trouve);
-        EXPECT_EQ(averti.niveau_trouve, etat.niveau_trouve);
-        EXPECT_EQ(chemin(averti), chemin(etat));
-    }
-}
-
 } // namespace
 } // namespace tavelor
