@@ -158,5 +158,34 @@ BENCHMARK_CAPTURE(BM_PiresReponses, fenetre_puis_plus_proche, tirages_sans_solut
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// The slowest problems of the game for the two questions, as tavelor-solve answers them (the
+// window's search first), each alone: shortest ways of four steps, nearest values four to six
+// away, one away with a way of five steps, and above the largest value.
+void BM_ProblemeLent(benchmark::State& state, Nombres nombres, int cible, bool proche) {
+    const TirageBanc t{0, nombres, static_cast<std::uint16_t>(cible)};
+    for (auto _ : state) {
+        if (proche) {
+            console_proche(t);
+        } else {
+            console_court(t);
+        }
+    }
+}
+
+#define PROBLEME_LENT(nom, proche, cible, ...)                                                     \
+    BENCHMARK_CAPTURE(BM_ProblemeLent, nom, Nombres{__VA_ARGS__}, cible, proche)                   \
+        ->Unit(benchmark::kMicrosecond)
+
+PROBLEME_LENT(plus_court_2_3_5_5_25_75_932, false, 932, 2, 3, 5, 5, 25, 75);
+PROBLEME_LENT(plus_court_2_2_7_10_25_50_564, false, 564, 2, 2, 7, 10, 25, 50);
+PROBLEME_LENT(plus_court_3_5_10_25_75_100_899, false, 899, 3, 5, 10, 25, 75, 100);
+PROBLEME_LENT(plus_court_2_5_25_50_75_100_601, false, 601, 2, 5, 25, 50, 75, 100);
+PROBLEME_LENT(plus_proche_1_1_3_25_50_100_644, true, 644, 1, 1, 3, 25, 50, 100);
+PROBLEME_LENT(plus_proche_2_3_4_6_6_9_822, true, 822, 2, 3, 4, 6, 6, 9);
+PROBLEME_LENT(plus_proche_1_2_3_4_4_8_844, true, 844, 1, 2, 3, 4, 4, 8);
+PROBLEME_LENT(plus_proche_4_5_25_50_75_100_932, true, 932, 4, 5, 25, 50, 75, 100);
+PROBLEME_LENT(plus_proche_5_8_25_50_75_100_452, true, 452, 5, 8, 25, 50, 75, 100);
+PROBLEME_LENT(plus_proche_1_1_2_2_3_5_794, true, 794, 1, 1, 2, 2, 3, 5);
+
 } // namespace
 } // namespace tavelor

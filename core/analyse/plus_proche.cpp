@@ -21,8 +21,11 @@ namespace {
 
 // Values tried on either side of the target before the whole table is built instead: a try
 // that fails costs about a tenth of the table, and the slowest problems of the game are four to
-// six away.
+// six away. Numbers whose largest value stays below `petite_valeur` (small plates) have a table
+// that costs only about four tries: one try each side, then the table.
 constexpr std::int64_t ecart_essaye = 5;
+constexpr std::int64_t petite_valeur = 10000;
+constexpr std::int64_t ecart_essaye_petits = 1;
 
 // The largest value positive numbers make, each used at most once: the larger of the sum and
 // the product of two parts' largest, over every split; a difference or a quotient is smaller
@@ -64,10 +67,12 @@ std::optional<PlusProche> essayer_autour(const Nombres& a, int n, std::int64_t c
                                          std::int64_t ecart_min) {
     ValeursFaites faites(a, n, tables_du_fil());
     std::optional<std::int64_t> valeur;
-    if (const std::int64_t plus_grande = plus_grande_valeur(a, n); cible > plus_grande) {
+    const std::int64_t plus_grande = plus_grande_valeur(a, n);
+    if (cible > plus_grande) {
         valeur = plus_grande;
     }
-    for (std::int64_t d = ecart_min; !valeur && d <= ecart_essaye; ++d) {
+    const std::int64_t essais = plus_grande < petite_valeur ? ecart_essaye_petits : ecart_essaye;
+    for (std::int64_t d = ecart_min; !valeur && d <= essais; ++d) {
         if (cible - d > 0 && fait_avec_certains(faites, n, cible - d)) {
             valeur = cible - d;
         } else if (d > 0 && cible + d < borne_valeurs && fait_avec_certains(faites, n, cible + d)) {
