@@ -19,13 +19,26 @@
 namespace tavelor {
 namespace {
 
-// Values tried on either side of the target before the whole table is built instead: a try
-// that fails costs about a tenth of the table, and the slowest problems of the game are four to
-// six away. Numbers whose largest value stays below `petite_valeur` (small plates) have a table
-// that costs only about four tries: one try each side, then the table.
-constexpr std::int64_t ecart_essaye = 5;
-constexpr std::int64_t petite_valeur = 10000;
-constexpr std::int64_t ecart_essaye_petits = 1;
+// Values tried on either side of the target before the whole table is built instead, by how
+// large a value the numbers make, which tells how large their table is: under 10,000 (small
+// plates) the table costs about four tries, so one try each side; under 10^6 it costs about ten;
+// beyond, as with three or four large plates, twenty or more. The slowest problems of the game
+// are four to seven away.
+struct Essais {
+    std::int64_t plus_grande; // below this largest value
+    std::int64_t ecart;       // values tried on either side
+};
+constexpr std::array<Essais, 2> essais_par_taille{{{10'000, 1}, {1'000'000, 5}}};
+constexpr std::int64_t ecart_essaye_grands = 10;
+
+std::int64_t ecart_essaye(std::int64_t plus_grande) {
+    for (const Essais& e : essais_par_taille) {
+        if (plus_grande < e.plus_grande) {
+            return e.ecart;
+        }
+    }
+    return ecart_essaye_grands;
+}
 
 // The largest value positive numbers make, each used at most once: the larger of the sum and
 // the product of two parts' largest, over every split; a difference or a quotient is smaller
@@ -71,7 +84,7 @@ std::optional<PlusProche> essayer_autour(const Nombres& a, int n, std::int64_t c
     if (cible > plus_grande) {
         valeur = plus_grande;
     }
-    const std::int64_t essais = plus_grande < petite_valeur ? ecart_essaye_petits : ecart_essaye;
+    const std::int64_t essais = ecart_essaye(plus_grande);
     for (std::int64_t d = ecart_min; !valeur && d <= essais; ++d) {
         if (cible - d > 0 && fait_avec_certains(faites, n, cible - d)) {
             valeur = cible - d;

@@ -61,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasProche{"two_above", {1, 1, 2, 3, 3, 100}, 243, 245, 2, 5},
                       CasProche{"three_below", {1, 2, 3, 6, 7, 8}, 873, 870, 3, 5},
                       CasProche{"three_above", {1, 1, 2, 4, 5, 10}, 647, 650, 3, 5},
-                      // Further than that: the whole table decides.
+                      // Large plates: tried further, seven away.
+                      CasProche{"seven_above", {1, 3, 25, 50, 75, 100}, 986, 993, 7, 5},
+                      // Further than that, or small plates two or more away: the whole table
+                      // decides.
                       CasProche{"far_above", {1, 1, 3, 3, 4, 8}, 553, 576, 23, 5},
                       CasProche{"far_below", {1, 2, 3, 4, 4, 8}, 844, 832, 12, 5},
                       // Above everything the numbers make: the largest, (1 + 2) x 3 x 5 x 3.
