@@ -23,10 +23,11 @@ struct OptionReglage {
     bool Reglages::*reglage;
 };
 
-constexpr std::array<OptionReglage, 3> options_reglage = {{
+constexpr std::array<OptionReglage, 4> options_reglage = {{
     {"--plus-court", &Reglages::plus_court},
     {"--plus-proche", &Reglages::plus_proche},
     {"--json", &Reglages::json},
+    {"--toutes", &Reglages::toutes},
 }};
 
 } // namespace
@@ -69,6 +70,10 @@ Options lire_options(std::span<const char* const> arguments) {
             options.entree.emplace();
         }
         *options.entree += argument;
+    }
+    if (options.reglages.toutes && options.reglages.plus_court) {
+        options.erreur = "tavelor-solve : --toutes et --plus-court ne vont pas ensemble (voir "
+                         "tavelor-solve --help)";
     }
     return options;
 }

@@ -2,6 +2,7 @@
 #include "console/reponse.h"
 
 #include "analyse/plus_court.h"
+#include "analyse/toutes.h"
 #include "base/volet.h"
 #include "jeu/solution.h"
 
@@ -35,8 +36,18 @@ Reponse repondre(std::string_view entree, const Reglages& reglages) {
     r.chemin = chemin_trouve(etat);
     const Nombres nombres = en_jeu(etat.plaques);
     // One step is as short as a way gets.
-    const bool raccourcir = reglages.plus_court && r.chemin.size() > 1;
-    if (raccourcir) {
+    const bool raccourcir = !reglages.toutes && reglages.plus_court && r.chemin.size() > 1;
+    if (reglages.toutes) {
+        r.toutes = toutes_les_facons(nombres, nombre_plaques, r.cible);
+        if (r.toutes->empty()) {
+            r.lignes.push_back("  il n'y a pas de solution !");
+        } else {
+            r.lignes.push_back("  nombre de façons : " + std::to_string(r.toutes->size()));
+            for (const std::string& facon : *r.toutes) {
+                r.lignes.push_back("  " + facon);
+            }
+        }
+    } else if (raccourcir) {
         r.chemin = plus_court(nombres, nombre_plaques, r.cible, r.chemin).value_or(r.chemin);
         for (const Coup& coup : r.chemin) {
             r.lignes.push_back(ligne_etape(coup));

@@ -15,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         reglages.plus_court = (data[0] & 1) != 0;
         reglages.plus_proche = (data[0] & 2) != 0;
         reglages.json = (data[0] & 4) != 0;
+        // The command line refuses --toutes with --plus-court.
+        reglages.toutes = (data[0] & 8) != 0 && !reglages.plus_court;
     }
     tavelor::console::resoudre_lignes(entrees, sortie, reglages);
     return 0;
