@@ -2,80 +2,209 @@
 #include "console/options.h"
 
 #include <array>
+#include <charconv>
+#include <cstddef>
 #include <string_view>
+#include <system_error>
 
 namespace tavelor::console {
 namespace {
 
-struct OptionAction {
+std::optional<int> entier(std::string_view texte) {
+    int v = 0;
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), v);
+    if (texte.empty() || texte[0] == '-' || erreur != std::errc() ||
+        fin != texte.data() + texte.size()) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+// Reads an option's value into the settings; false when it is not one.
+bool lire_cibles(std::string_view v, ReglagesBilan& reglages) {
+    const auto tiret = v.find('-');
+    const auto bas = entier(v.substr(0, tiret));
+    const auto haut = tiret == v.npos ? std::nullopt : entier(v.substr(tiret + 1));
+    if (!bas || !haut || *bas < cible_min || *bas > *haut || *haut > cible_max) {
+        return false;
+    }
+    reglages.bas = *bas;
+    reglages.haut = *haut;
+    return true;
+}
+
+bool lire_taches(std::string_view v, ReglagesBilan& reglages) {
+    const auto n = entier(v);
+    if (!n || *n < 1 || *n > taches_max) {
+        return false;
+    }
+    reglages.taches = *n;
+    return true;
+}
+
+// The modes an option is known in.
+constexpr unsigned en_entrees = 1;
+constexpr unsigned en_bilan = 2;
+
+// One row an option: the modes that know it, and what it does there, one of: decide the action,
+// turn a setting on, or read the next argument as its value (said by `attendu` when it is not).
+// An option that does none of these only counts as given.
+struct Option {
     std::string_view nom;
-    Action action;
+    unsigned modes = 0;
+    std::optional<Action> action;
+    bool Reglages::*reglage = nullptr;
+    bool ReglagesBilan::*drapeau = nullptr;
+    bool (*valeur)(std::string_view, ReglagesBilan&) = nullptr;
+    std::string_view attendu;
 };
 
-constexpr std::array<OptionAction, 3> options_action = {{
-    {"--help", Action::aide},
-    {"-h", Action::aide},
-    {"--version", Action::version},
-}};
+constexpr Option decide(std::string_view nom, unsigned modes, Action action) {
+    Option o;
+    o.nom = nom;
+    o.modes = modes;
+    o.action = action;
+    return o;
+}
 
-struct OptionReglage {
-    std::string_view nom;
-    bool Reglages::*reglage;
+constexpr Option regle(std::string_view nom, unsigned modes, bool Reglages::*reglage) {
+    Option o;
+    o.nom = nom;
+    o.modes = modes;
+    o.reglage = reglage;
+    return o;
+}
+
+constexpr Option regle_bilan(std::string_view nom, bool ReglagesBilan::*drapeau) {
+    Option o;
+    o.nom = nom;
+    o.modes = en_bilan;
+    o.drapeau = drapeau;
+    return o;
+}
+
+constexpr Option valeur_bilan(std::string_view nom,
+                              bool (*valeur)(std::string_view, ReglagesBilan&),
+                              std::string_view attendu) {
+    Option o;
+    o.nom = nom;
+    o.modes = en_bilan;
+    o.valeur = valeur;
+    o.attendu = attendu;
+    return o;
+}
+
+constexpr Option compte(std::string_view nom, unsigned modes) {
+    Option o;
+    o.nom = nom;
+    o.modes = modes;
+    return o;
+}
+
+constexpr std::array<Option, 11> options = {
+    decide("--help", en_entrees | en_bilan, Action::aide),
+    decide("-h", en_entrees | en_bilan, Action::aide),
+    decide("--version", en_entrees, Action::version),
+    regle("--plus-court", en_entrees, &Reglages::plus_court),
+    regle("--plus-proche", en_entrees, &Reglages::plus_proche),
+    regle("--json", en_entrees, &Reglages::json),
+    regle("--toutes", en_entrees, &Reglages::toutes),
+    // Its mode is already known when the table is read.
+    compte("--bilan", en_bilan),
+    regle_bilan("--csv", &ReglagesBilan::csv),
+    valeur_bilan("--cibles", lire_cibles, "--cibles attend MIN-MAX, de 100 à 999"),
+    valeur_bilan("--taches", lire_taches, "--taches attend un nombre de 1 à 1024"),
 };
 
-constexpr std::array<OptionReglage, 4> options_reglage = {{
-    {"--plus-court", &Reglages::plus_court},
-    {"--plus-proche", &Reglages::plus_proche},
-    {"--json", &Reglages::json},
-    {"--toutes", &Reglages::toutes},
-}};
+std::string usage(const std::string& message) {
+    return "tavelor-solve : " + message + " (voir tavelor-solve --help)";
+}
+
+Mode mode_demande(std::span<const char* const> arguments) {
+    for (const std::string_view a : arguments) {
+        if (a == "--") {
+            return Mode::entrees;
+        }
+        if (a == "--bilan") {
+            return Mode::bilan;
+        }
+    }
+    return Mode::entrees;
+}
+
+const Option* trouver(std::string_view nom, Mode mode) {
+    for (const Option& o : options) {
+        if (o.nom == nom && (o.modes & (mode == Mode::bilan ? en_bilan : en_entrees)) != 0) {
+            return &o;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
 Options lire_options(std::span<const char* const> arguments) {
-    Options options;
+    Options resultat;
+    resultat.mode = mode_demande(arguments);
+    const bool bilan = resultat.mode == Mode::bilan;
+    std::array<bool, options.size()> vues{};
     bool options_finies = false;
-    for (const char* brut : arguments) {
-        const std::string_view argument = brut;
+    for (std::size_t k = 0; k < arguments.size(); ++k) {
+        const std::string_view argument = arguments[k];
         if (!options_finies) {
             if (argument == "--") {
                 options_finies = true;
                 continue;
             }
-            bool reconnue = false;
-            for (const OptionAction& o : options_action) {
-                if (argument == o.nom) {
-                    options.action = o.action;
-                    return options;
+            if (const Option* o = trouver(argument, resultat.mode)) {
+                if (o->action) {
+                    resultat.action = *o->action;
+                    return resultat;
                 }
-            }
-            for (const OptionReglage& o : options_reglage) {
-                if (argument == o.nom) {
-                    options.reglages.*o.reglage = true;
-                    reconnue = true;
+                bool& vue = vues[static_cast<std::size_t>(o - options.data())];
+                if (bilan && vue) {
+                    resultat.erreur = usage("option répétée « " + std::string(argument) + " »");
+                    return resultat;
                 }
-            }
-            if (reconnue) {
+                vue = true;
+                if (o->reglage != nullptr) {
+                    resultat.reglages.*o->reglage = true;
+                } else if (o->drapeau != nullptr) {
+                    resultat.bilan.*o->drapeau = true;
+                } else if (o->valeur != nullptr) {
+                    const std::string_view v =
+                        k + 1 < arguments.size() ? std::string_view(arguments[++k]) : "";
+                    if (!o->valeur(v, resultat.bilan)) {
+                        resultat.erreur =
+                            usage(std::string(o->attendu) + " : « " + std::string(v) + " »");
+                        return resultat;
+                    }
+                }
                 continue;
             }
             if (argument.starts_with("--")) {
-                options.erreur = "tavelor-solve : option inconnue « " + std::string(argument) +
-                                 " » (voir tavelor-solve --help)";
-                return options;
+                resultat.erreur =
+                    usage(bilan ? "--bilan ne prend pas l'option « " + std::string(argument) + " »"
+                                : "option inconnue « " + std::string(argument) + " »");
+                return resultat;
             }
         }
-        if (options.entree) {
-            *options.entree += ' ';
-        } else {
-            options.entree.emplace();
+        if (bilan) {
+            resultat.erreur =
+                usage("--bilan ne lit pas d'entrée : « " + std::string(argument) + " »");
+            return resultat;
         }
-        *options.entree += argument;
+        if (resultat.entree) {
+            *resultat.entree += ' ';
+        } else {
+            resultat.entree.emplace();
+        }
+        *resultat.entree += argument;
     }
-    if (options.reglages.toutes && options.reglages.plus_court) {
-        options.erreur = "tavelor-solve : --toutes et --plus-court ne vont pas ensemble (voir "
-                         "tavelor-solve --help)";
+    if (resultat.reglages.toutes && resultat.reglages.plus_court) {
+        resultat.erreur = usage("--toutes et --plus-court ne vont pas ensemble");
     }
-    return options;
+    return resultat;
 }
 
 } // namespace tavelor::console
