@@ -10,6 +10,7 @@
 #include "analyse/toutes.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <bitset>
 #include <limits>
@@ -331,8 +332,7 @@ class Recherche {
         if (v <= 0 || v > borne_[m]) {
             return {};
         }
-        const std::uint64_t cle = std::uint64_t{m} << 58 | static_cast<std::uint64_t>(v);
-        if (const auto it = deja_.find(cle); it != deja_.end()) {
+        if (const auto it = deja_[m].find(v); it != deja_[m].end()) {
             return it->second;
         }
         std::vector<Id> trouvees;
@@ -415,14 +415,14 @@ class Recherche {
                 }
             }
         });
-        return deja_.emplace(cle, std::move(trouvees)).first->second;
+        return deja_[m].emplace(v, std::move(trouvees)).first->second;
     }
 
     Catalogue catalogue_;
     std::array<Masque, nombre_masques> canonique_{};
     std::array<std::int64_t, nombre_masques> borne_{};
     std::array<Liste, nombre_masques> tout_;
-    std::unordered_map<std::uint64_t, std::vector<Id>> deja_;
+    std::array<std::unordered_map<std::int64_t, std::vector<Id>>, nombre_masques> deja_;
     std::vector<Id> plus_, moins_; // scratch for assembler
 };
 
