@@ -38,10 +38,13 @@ Reponse repondre(std::string_view entree, const Reglages& reglages) {
     // One step is as short as a way gets.
     const bool raccourcir = !reglages.toutes && reglages.plus_court && r.chemin.size() > 1;
     if (reglages.toutes) {
-        r.toutes = toutes_les_facons(nombres, nombre_plaques, r.cible);
-        if (r.toutes->empty()) {
+        // No way without a solution; but a solution may have no way, when it needs what the
+        // rules leave out (10 / 10 for a 1): then the count is 0.
+        r.toutes.emplace();
+        if (!r.trouve) {
             r.lignes.push_back("  il n'y a pas de solution !");
         } else {
+            *r.toutes = toutes_les_facons(nombres, nombre_plaques, r.cible);
             r.lignes.push_back("  nombre de façons : " + std::to_string(r.toutes->size()));
             for (const std::string& facon : *r.toutes) {
                 r.lignes.push_back("  " + facon);

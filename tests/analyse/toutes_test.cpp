@@ -2,6 +2,7 @@
 // Every distinct way: known draws, each way read back and worked out on the plates, and sameness
 // with the plain search over every sequence of steps on many draws.
 #include "analyse/toutes.h"
+#include "jeu/chercher.h"
 #include "jeu/hasard.h"
 #include "reference/toutes_simple.h"
 
@@ -63,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   {"((100 + 6) x 75 x 3 - 50) / 25", "(100 + 3) x 75 x 6 / 50 + 25"}},
         CasToutes{"no_way", {1, 3, 7, 10, 25, 50}, 831, 0, {}},
+        // (1 + 6) x (100 + 10 / 10) + 4 makes it, but 10 / 10 divides by its own factor, and no
+        // other 1 is left.
+        CasToutes{"a_solution_without_a_way", {1, 4, 6, 10, 10, 100}, 711, 0, {}},
         // Every other use of the ones adds and takes away the same term, or multiplies by one.
         CasToutes{"ones", {1, 1, 1, 1, 1, 99}, 100, 1, {"99 + 1"}},
         // A plate is a way by itself, and then 100 + 6 - 6 is not one.
@@ -213,6 +217,25 @@ TEST(Toutes, FindsThePlainSearchsWaysOnPoolDraws) {
         SCOPED_TRACE(graine);
         expect_same_as_plain(en_jeu(t.plaques), nombre_plaques, t.cible);
     }
+}
+
+// No way when the window finds nothing: the console then skips the search for them. The other
+// way round does not hold (a_solution_without_a_way; 184 of the first 100,000 pool draws).
+TEST(Toutes, NoWayWhenTheWindowFindsNone) {
+    int sans_solution = 0;
+    for (std::uint32_t graine = 1; graine <= 3000; ++graine) {
+        const Tirage t = tirer_au_hasard(graine);
+        EtatTirage etat;
+        etat.nombre_a_trouver = t.cible;
+        chercher(etat, en_jeu(t.plaques), nombre_plaques);
+        if (!etat.trouve) {
+            ++sans_solution;
+            ASSERT_EQ(toutes_les_facons(en_jeu(t.plaques), nombre_plaques, t.cible),
+                      std::vector<std::string>{})
+                << graine;
+        }
+    }
+    EXPECT_GT(sans_solution, 0);
 }
 
 // Draws of the kinds that have the most equal values and ways: small plates, plates with a

@@ -122,6 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"toutes_one_way", avec(toutes, "1 1 1 1 1 99 100"), "", bloc_100_toutes, 0},
         Cas{"toutes_plate", avec(toutes, "1 1 1 1 1 100 100"), "", bloc_plaque_toutes, 0},
         Cas{"toutes_no_way", avec(toutes, "1 3 7 10 25 50 831"), "", bloc_831 + "\n", 0},
+        // The window's way divides 10 by 10, as no way may: a solution, and no way.
+        Cas{"toutes_solution_without_a_way", avec(toutes, "1 4 6 10 10 100 711"), "",
+            " il faut obtenir   711    avec  :       1   4   6   10   10   100\n"
+            "  nombre de façons : 0\n\n",
+            0},
         Cas{"toutes_nearest", avec(toutes_proche, "1 3 7 10 25 50 831"), "", bloc_831_proche, 0},
         Cas{"toutes_keeps_a_found_way", avec(toutes_proche, "1 1 1 1 1 99 100"), "",
             bloc_100_toutes, 0},
