@@ -158,7 +158,7 @@ constexpr int taille_construite = 4;
 
 constexpr int nombre_masques = 1 << nombre_plaques;
 
-// The forms of one subset that have one value, or all of a subset, sorted by value.
+// Every form over a subset built whole, sorted by value, the values beside for the lookups.
 struct Liste {
     std::vector<Id> ids;
     std::vector<std::int64_t> valeurs;
