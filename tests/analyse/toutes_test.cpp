@@ -46,6 +46,8 @@ TEST_P(Toutes, ListsEachWayOnce) {
     if (!cas.facons.empty()) {
         EXPECT_EQ(facons, cas.facons);
     }
+    // The plain search, which the other tests trust, gives the same on these.
+    EXPECT_EQ(reference::toutes_simple(nombres_de(cas.nombres), n, cas.cible), facons);
 }
 
 INSTANTIATE_TEST_SUITE_P(
