@@ -36,7 +36,7 @@ Reponse repondre(std::string_view entree, const Reglages& reglages) {
     r.chemin = chemin_trouve(etat);
     const Nombres nombres = en_jeu(etat.plaques);
     // One step is as short as a way gets.
-    const bool raccourcir = !reglages.toutes && reglages.plus_court && r.chemin.size() > 1;
+    const bool raccourcir = reglages.plus_court && r.chemin.size() > 1;
     if (reglages.toutes) {
         // No way without a solution; but a solution may have no way, when it needs what the
         // rules leave out (10 / 10 for a 1): then the count is 0.

@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
             "  nombre de façons : 0\n\n",
             0},
         Cas{"toutes_nearest", avec(toutes_proche, "1 3 7 10 25 50 831"), "", bloc_831_proche, 0},
-        Cas{"toutes_keeps_a_found_way", avec(toutes_proche, "1 1 1 1 1 99 100"), "",
+        Cas{"toutes_proche_with_a_solution", avec(toutes_proche, "1 1 1 1 1 99 100"), "",
             bloc_100_toutes, 0},
         Cas{"toutes_on_standard_input", toutes, "5 6 6 8 25 100 987\nfoo\n\n1 3 7 10 25 50 831\n",
             bloc_987_toutes + bloc_format + bloc_831 + "\n", 1},
