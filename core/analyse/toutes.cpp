@@ -164,6 +164,8 @@ struct Liste {
     std::vector<std::int64_t> valeurs;
 };
 
+// The forms over the subsets of one draw's numbers: built whole for the small subsets when made,
+// asked for by value for the others.
 class Recherche {
   public:
     Recherche(const Nombres& a, int n) {
