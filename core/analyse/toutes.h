@@ -15,9 +15,9 @@ namespace tavelor {
 // infix: "(100 - 8) x (6 + 5) - 25". A way is an expression on some of the numbers, each used at
 // most once, equal numbers interchangeable, every value a positive whole number, read as its
 // normal form: each chain of + and - one sum (added terms, subtracted terms), each chain of x
-// and / one product (factors, divisors). It is kept when no sum or product in it has a term both
-// added and subtracted (a factor both multiplying and dividing), a value equal to one of its own
-// terms', or a factor or divisor of value 1; a number equal to `cible` is a way.
+// and / one product (factors, divisors). It is kept when no sum or product in it has (a) a term
+// both added and subtracted (a factor both multiplying and dividing), (b) a value equal to one of
+// its own terms', or (c) a factor or divisor of value 1; a number equal to `cible` is a way.
 // Written with the added terms (factors) first, then the subtracted ones (divisors), each group
 // in decreasing value, ties in byte order of text; parentheses only around a sum that is a factor
 // or divisor. The ways using fewest numbers come first, then in byte order of text.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Every distinct way found the plain way: every ordered sequence of steps is tried, and each
 // expression that reaches the target is put in normal form from scratch, checked against the
-// rules and kept once. Tests check the fast one against it.
+// rules (a), (b) and (c) of analyse/toutes.h and kept once. Tests check the fast one against it.
 #pragma once
 
 #include "base/nombres.h"
