@@ -3,6 +3,10 @@
 // for at once; subsets of five and six are never built, being far larger: the last step that
 // would make the target from them is undone instead, and what it needs is looked up among the
 // smaller subsets' values. The first sign that the target can be made ends the call.
+// The search then asks about sets of five made of its six plates: four of them and the result r
+// of a step on the other two. The six plates' tables serve those as they are; only the ways in
+// which r takes part are undone, and what they need beyond the tables (for each pair and each set
+// of three plates, the values that some of them turn into the target) is built once for all.
 #include "jeu/cible_atteignable.h"
 
 #include "base/operations.h"
