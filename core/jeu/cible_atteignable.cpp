@@ -3,6 +3,10 @@
 // for at once; subsets of five and six are never built, being far larger: the last step that
 // would make the target from them is undone instead, and what it needs is looked up among the
 // smaller subsets' values. The first sign that the target can be made ends the call.
+// The search then asks about sets of five made of its six plates: four of them and the result r
+// of a step on the other two. The six plates' tables serve those as they are; only the ways in
+// which r takes part are undone, and what they need beyond the tables (for each pair and each set
+// of three plates, the values that some of them turn into the target) is built once for all.
 #include "jeu/cible_atteignable.h"
 
 #include "base/operations.h"
@@ -190,8 +194,8 @@ class Calcul {
            Inverses* inverses = nullptr)
         : a_(a), n_(n), cible_(cible), tables_(tables), inverses_(inverses) {}
 
-    // True when the last call of atteignable() on six numbers found that no four of them or
-    // fewer make the target: then cinq() may be asked.
+    // True when cinq() may be asked: the last call of atteignable() on six numbers found that
+    // no four of them or fewer make the target, or completer() has run since.
     bool cinq_prets() const { return cinq_prets_; }
 
     bool atteignable() {
@@ -230,7 +234,7 @@ class Calcul {
     // with a value of some of the four, whose result some of the rest turn into the target.
     // Every other set looked up is one of the six numbers' subsets, whose values are built.
     bool cinq(unsigned quatre, std::int64_t r) {
-        if (r == cible_) {
+        if (r == cible_ || cible_dans_[quatre]) {
             return true;
         }
         const auto dans_table = [&](unsigned m) {
@@ -276,7 +280,7 @@ class Calcul {
     // Starts a call that asks about many subsets and values: the pairs' and triples' values.
     void preparer() {
         tables_.nouvel_appel();
-        cible_ = 0; // no value is 0: nothing ends the building early
+        jusqu_au_bout_ = true;
         construire_deux_trois();
     }
 
@@ -299,6 +303,45 @@ class Calcul {
         }
         cible_ = v;
         return dans_six(m);
+    }
+
+    // When atteignable() on six numbers found the target among the values of four numbers or
+    // fewer: every subset's values built to the end, and for each set of four whether some of
+    // them make the target, which then answers cinq() at once.
+    void completer() {
+        tables_.nouvel_appel();
+        jusqu_au_bout_ = true;
+        construire_deux_trois();
+        for (unsigned m = 1; m < (1u << n_); ++m) {
+            if (taille[m] == 4) {
+                construire_quatre(m);
+            }
+        }
+        quatre_construits_ = true;
+        preparer_cinq();
+        std::array<bool, 64> fait_cible{};
+        for (unsigned m = 1; m < (1u << n_); ++m) {
+            switch (taille[m]) {
+            case 1:
+                fait_cible[m] = a_[std::countr_zero(m)] == cible_;
+                break;
+            case 2:
+            case 3:
+            case 4:
+                fait_cible[m] = dans(m, cible_);
+                break;
+            default:
+                break;
+            }
+        }
+        for (unsigned m = 1; m < (1u << n_); ++m) {
+            if (taille[m] != 4) {
+                continue;
+            }
+            for (unsigned s = m; s != 0; s = (s - 1) & m) {
+                cible_dans_[m] = cible_dans_[m] || fait_cible[s];
+            }
+        }
     }
 
   private:
@@ -325,6 +368,8 @@ class Calcul {
         return false;
     }
 
+    // The values of every subset of two and three numbers; true as soon as one of them is the
+    // target, unless every value is wanted.
     bool construire_deux_trois() {
         for (const unsigned m : paires) {
             if (m >= (1u << n_)) {
@@ -336,7 +381,7 @@ class Calcul {
             int q = 0;
             if (essayer_resultats(a_[i], a_[j], [&](std::int64_t r) {
                     p.v[q++] = r;
-                    return r == cible_;
+                    return r == cible_ && !jusqu_au_bout_;
                 })) {
                 return true;
             }
@@ -357,7 +402,7 @@ class Calcul {
             if (tables_.ajouter(table, r)) {
                 t.v[t.taille++] = r;
             }
-            return r == cible_;
+            return r == cible_ && !jusqu_au_bout_;
         };
         for (int k = 0; k < n_; ++k) {
             if ((m >> k & 1) == 0) {
@@ -606,6 +651,9 @@ class Calcul {
     Inverses* inverses_;
     bool quatre_construits_ = false;
     bool cinq_prets_ = false;
+    bool jusqu_au_bout_ = false; // no value stops the building of the tables
+    // For each set of four, whether some of them make the target.
+    std::array<bool, 64> cible_dans_{};
     // For each number, the target and every value that one step on it turns into the target, 0
     // in the slots left.
     std::array<std::array<std::int64_t, 7>, max_nombres> dernier_;
@@ -696,12 +744,19 @@ bool cible_atteignable(const Nombres& a, int n, std::int64_t cible, TablesValeur
     return Calcul(a, n, cible, tables).atteignable();
 }
 
+// When four of the six numbers or fewer make the target, the call on six stops as soon as it
+// finds them, and its tables do not serve the sets of five yet. The first two are tested on
+// their own, since the search often needs no more; then the tables are built to the end for the
+// rest (fewest instructions on the slowest draws, about as many as before over the pool).
+constexpr int cinq_seuls = 2;
+
 struct AtteignableSurSix::Etat {
     TablesValeurs tables;
     Inverses inverses;
     Nombres a{};
     std::int64_t cible = 0;
-    std::optional<Calcul> six; // the last call on six numbers, when cinq() may be asked
+    std::optional<Calcul> six; // the last call on six numbers, when it found the target
+    int seuls = 0;             // sets of five tested on their own since
 };
 
 AtteignableSurSix::AtteignableSurSix() : etat_(std::make_unique<Etat>()) {}
@@ -721,18 +776,21 @@ bool AtteignableSurSix::tester(const Nombres& a, int n, std::int64_t cible) {
     }
     Calcul& six = etat_->six.emplace(a, n, cible, etat_->tables, &etat_->inverses);
     reponse = six.atteignable();
-    if (!reponse || !six.cinq_prets()) {
+    if (!reponse) {
         etat_->six.reset();
     }
+    etat_->seuls = 0;
     return reponse;
 }
 
 bool AtteignableSurSix::tester_cinq(int i, int j, std::int64_t r) {
-    if (etat_->six) {
+    if (etat_->six && !etat_->six->cinq_prets() && ++etat_->seuls > cinq_seuls) {
+        etat_->six->completer();
+    }
+    if (etat_->six && etat_->six->cinq_prets()) {
         const unsigned complet = (1u << max_nombres) - 1;
         return etat_->six->cinq(complet ^ (1u << i) ^ (1u << j), r);
     }
-    // Four of the six or fewer make the target: the five are tested on their own.
     Nombres b{};
     sans_paire(etat_->a, max_nombres, i, j, b);
     b[max_nombres - 2] = r;
