@@ -20,25 +20,12 @@ namespace tavelor {
 namespace {
 
 // Values tried on either side of the target before the whole table is built instead, by how
-// large a value the numbers make, which tells how large their table is: under 10,000 (small
-// plates) the table costs about four tries, so one try each side; under 10^6 it costs about ten;
-// beyond, as with three or four large plates, twenty or more. The slowest problems of the game
-// are four to seven away.
-struct Essais {
-    std::int64_t plus_grande; // below this largest value
-    std::int64_t ecart;       // values tried on either side
-};
-constexpr std::array<Essais, 2> essais_par_taille{{{10'000, 1}, {1'000'000, 5}}};
-constexpr std::int64_t ecart_essaye_grands = 10;
-
-std::int64_t ecart_essaye(std::int64_t plus_grande) {
-    for (const Essais& e : essais_par_taille) {
-        if (plus_grande < e.plus_grande) {
-            return e.ecart;
-        }
-    }
-    return ecart_essaye_grands;
-}
+// large a value the numbers make, which tells how large their table is: below 5,000 (small
+// plates) it costs about four tries, so one try each side; beyond, with large plates, twenty or
+// more. The slowest problems of the game are four to seven away.
+constexpr std::int64_t petite_valeur = 5000;
+constexpr std::int64_t ecart_essaye_petits = 1;
+constexpr std::int64_t ecart_essaye = 10;
 
 // The largest value positive numbers make, each used at most once: the larger of the sum and
 // the product of two parts' largest, over every split; a difference or a quotient is smaller
@@ -84,7 +71,7 @@ std::optional<PlusProche> essayer_autour(const Nombres& a, int n, std::int64_t c
     if (cible > plus_grande) {
         valeur = plus_grande;
     }
-    const std::int64_t essais = ecart_essaye(plus_grande);
+    const std::int64_t essais = plus_grande < petite_valeur ? ecart_essaye_petits : ecart_essaye;
     for (std::int64_t d = ecart_min; !valeur && d <= essais; ++d) {
         if (cible - d > 0 && fait_avec_certains(faites, n, cible - d)) {
             valeur = cible - d;
