@@ -52,7 +52,7 @@ std::int64_t plus_grande_valeur(const Nombres& a, int n) {
 // spare building the values of four numbers when they do.
 bool fait_avec_certains(ValeursFaites& faites, int n, std::int64_t v) {
     for (int taille = 1; taille <= n; ++taille) {
-        for (unsigned m = 1; m < (1u << n); ++m) {
+        for (Masque m = 1; m < (1u << n); ++m) {
             if (tavelor::taille(m) == taille && faites.fait(m, v)) {
                 return true;
             }
