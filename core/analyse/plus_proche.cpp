@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The nearest value is most often one or two away: the values around the target are tried in
 // turn, nearest first, against the reachability test's tables, built once. A target above
-// everything the numbers make needs no trying: the largest value is the nearest. Only when a
-// few tries all fail are the values of every subset built, which costs more than they do.
+// everything the numbers make needs no trying: the largest value is the nearest. Only when the
+// few tries fail are the values of every subset built, which costs more than they do.
 #include "analyse/plus_proche.h"
 
 #include "analyse/atteignables.h"
@@ -19,13 +19,13 @@
 namespace tavelor {
 namespace {
 
-// Values tried on either side of the target before the whole table is built instead, by how
-// large a value the numbers make, which tells how large their table is: below 5,000 (small
-// plates) it costs about four tries, so one try each side; beyond, with large plates, twenty or
-// more. The slowest problems of the game are four to seven away.
+// Values tried on either side of the target before the whole table is built instead. A try that
+// fails costs about a tenth of the table with large plates, about a quarter with small ones
+// (their largest value below 5,000), and most nearest values are one away: more tries would
+// spare the table to a few problems, and make those that still need it slower.
 constexpr std::int64_t petite_valeur = 5000;
 constexpr std::int64_t ecart_essaye_petits = 1;
-constexpr std::int64_t ecart_essaye = 10;
+constexpr std::int64_t ecart_essaye = 2;
 
 // The largest value positive numbers make, each used at most once: the larger of the sum and
 // the product of two parts' largest, over every split; a difference or a quotient is smaller

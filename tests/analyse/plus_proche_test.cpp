@@ -54,17 +54,16 @@ INSTANTIATE_TEST_SUITE_P(
                       CasProche{"tie_takes_the_lower", {3, 3, 3, 4, 4, 4}, 250, 248, 2, 5},
                       CasProche{"a_plate", {54, 59, 65, 72, 100, 100}, 101, 100, 1, 0},
                       CasProche{"reached", {1, 2, 4, 6, 10, 100}, 122, 122, 0, 3},
-                      // No solution: found one to three away, below or above.
+                      // No solution: one to three away, below or above, found by trying the
+                      // values around the target or from the whole table.
                       CasProche{"one_below", {4, 5, 25, 50, 75, 100}, 932, 931, 1, 5},
                       CasProche{"one_above", {1, 5, 5, 6, 9, 10}, 803, 804, 1, 4},
                       CasProche{"two_below", {1, 1, 6, 25, 50, 75}, 934, 932, 2, 4},
                       CasProche{"two_above", {1, 1, 2, 3, 3, 100}, 243, 245, 2, 5},
                       CasProche{"three_below", {1, 2, 3, 6, 7, 8}, 873, 870, 3, 5},
                       CasProche{"three_above", {1, 1, 2, 4, 5, 10}, 647, 650, 3, 5},
-                      // Large plates: tried further, seven away.
+                      // Further: the whole table decides.
                       CasProche{"seven_above", {1, 3, 25, 50, 75, 100}, 986, 993, 7, 5},
-                      // Further than that, or small plates two or more away: the whole table
-                      // decides.
                       CasProche{"far_above", {1, 1, 3, 3, 4, 8}, 553, 576, 23, 5},
                       CasProche{"far_below", {1, 2, 3, 4, 4, 8}, 844, 832, 12, 5},
                       // Above everything the numbers make: the largest, (1 + 2) x 3 x 5 x 3.
