@@ -230,7 +230,7 @@ class Calcul {
     }
 
     // Whether the target can be made from some of the four numbers of `quatre` and r, the
-    // result of a step on the other two. None of the four and fewer make it, so r takes part:
+    // result of a step on the other two. Unless some of the four make it alone, r takes part:
     // with a value of some of the four, whose result some of the rest turn into the target.
     // Every other set looked up is one of the six numbers' subsets, whose values are built.
     bool cinq(unsigned quatre, std::int64_t r) {
