@@ -254,25 +254,23 @@ class Recherche {
             return false;
         }
         Nombres b{};
-        for (int i = 0; i < n - 1; ++i) {
-            for (int j = i + 1; j < n; ++j) {
-                sans_paire(a, n, i, j, b);
-                if (n == nombre_plaques) {
-                    paire_ = {i, j};
-                }
-                const bool trouve = essayer_operations(a[i], a[j], [&](const Coup& etape) {
-                    chemin_[n] = etape;
-                    if (etape.resultat == cible_) {
-                        niveau_ = n - 1;
-                        return true;
-                    }
-                    b[n - 2] = etape.resultat;
-                    return explorer(b, n - 1) || interrompue_;
-                });
-                if (trouve) {
-                    return !interrompue_;
-                }
+        const auto paire = [&](int i, int j) {
+            if (n == nombre_plaques) {
+                paire_ = {i, j};
             }
+            return true;
+        };
+        const bool trouve = essayer_paires(a, n, b, paire, [&](const Coup& etape) {
+            chemin_[n] = etape;
+            if (etape.resultat == cible_) {
+                niveau_ = n - 1;
+                return true;
+            }
+            b[n - 2] = etape.resultat;
+            return explorer(b, n - 1) || interrompue_;
+        });
+        if (trouve) {
+            return !interrompue_;
         }
         if (memorisable) {
             echecs_.ajouter(a, n);

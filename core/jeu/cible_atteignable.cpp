@@ -10,6 +10,7 @@
 #include "jeu/cible_atteignable.h"
 
 #include "base/operations.h"
+#include "base/sous_ensembles.h"
 
 #include <algorithm>
 #include <array>
@@ -24,15 +25,6 @@ constexpr int max_nombres = nombre_plaques;
 constexpr int bits_appel = 64 - 40;
 static_assert(borne_valeurs == std::int64_t{1} << (64 - bits_appel));
 
-// How many numbers each mask of six bits holds.
-constexpr std::array<int, 64> taille = [] {
-    std::array<int, 64> t{};
-    for (unsigned m = 1; m < 64; ++m) {
-        t[m] = t[m & (m - 1)] + 1;
-    }
-    return t;
-}();
-
 // Which table each subset of three or four numbers (a mask of six bits) keeps its values in:
 // the sets of three first, as TablesValeurs lays them out.
 constexpr std::array<int, 64> table_de = [] {
@@ -40,7 +32,7 @@ constexpr std::array<int, 64> table_de = [] {
     int t = 0;
     for (int n = 3; n <= 4; ++n) {
         for (unsigned m = 0; m < 64; ++m) {
-            if (taille[m] == n) {
+            if (taille(m) == n) {
                 d[m] = t++;
             }
         }
@@ -110,7 +102,7 @@ constexpr std::array<unsigned, 15> paires = [] {
     std::array<unsigned, 15> p{};
     int k = 0;
     for (unsigned m = 1; m < 64; ++m) {
-        if (taille[m] == 2) {
+        if (taille(m) == 2) {
             p[k++] = m;
         }
     }
@@ -213,7 +205,7 @@ class Calcul {
         // Six numbers look up four numbers' values many times: they are built now, and only now,
         // the target being most often made with fewer numbers.
         for (unsigned m = 1; m < complet; ++m) {
-            if (taille[m] == 4) {
+            if (taille(m) == 4) {
                 construire_quatre(m);
             }
         }
@@ -287,18 +279,18 @@ class Calcul {
     // Whether v can be made using every number of m exactly once, after `preparer`. The values
     // of four numbers are built once five or six are asked about.
     bool sous_ensemble_fait(unsigned m, std::int64_t v) {
-        if (taille[m] <= 4) {
+        if (taille(m) <= 4) {
             return dans(m, v);
         }
         if (!quatre_construits_) {
             for (unsigned q = 1; q < (1u << n_); ++q) {
-                if (taille[q] == 4) {
+                if (taille(q) == 4) {
                     construire_quatre(q);
                 }
             }
             quatre_construits_ = true;
         }
-        if (taille[m] == 5) {
+        if (taille(m) == 5) {
             return dans_cinq(m, v);
         }
         cible_ = v;
@@ -313,7 +305,7 @@ class Calcul {
         jusqu_au_bout_ = true;
         construire_deux_trois();
         for (unsigned m = 1; m < (1u << n_); ++m) {
-            if (taille[m] == 4) {
+            if (taille(m) == 4) {
                 construire_quatre(m);
             }
         }
@@ -321,7 +313,7 @@ class Calcul {
         preparer_cinq();
         std::array<bool, 64> fait_cible{};
         for (unsigned m = 1; m < (1u << n_); ++m) {
-            switch (taille[m]) {
+            switch (taille(m)) {
             case 1:
                 fait_cible[m] = a_[std::countr_zero(m)] == cible_;
                 break;
@@ -335,7 +327,7 @@ class Calcul {
             }
         }
         for (unsigned m = 1; m < (1u << n_); ++m) {
-            if (taille[m] != 4) {
+            if (taille(m) != 4) {
                 continue;
             }
             for (unsigned s = m; s != 0; s = (s - 1) & m) {
@@ -361,7 +353,7 @@ class Calcul {
             return true;
         }
         for (unsigned m = 1; m < (1u << n_); ++m) {
-            if (taille[m] == 4 && dans_quatre(m, cible_)) {
+            if (taille(m) == 4 && dans_quatre(m, cible_)) {
                 return true;
             }
         }
@@ -387,7 +379,7 @@ class Calcul {
             }
         }
         for (unsigned m = 1; m < (1u << n_); ++m) {
-            if (taille[m] == 3 && construire_trois(m)) {
+            if (taille(m) == 3 && construire_trois(m)) {
                 return true;
             }
         }
@@ -440,25 +432,24 @@ class Calcul {
     // Four numbers m as two pairs, each split once (the pair holding the lowest number first),
     // and every pair of their values handed to voir until it returns true.
     template <typename Voir> bool deux_paires(unsigned m, Voir&& voir) const {
-        const unsigned premier = m & -m;
-        for (const unsigned p : paires) {
-            if ((p & m) != p || (p & premier) == 0) {
-                continue;
+        return pour_chaque_coupe(m, [&](Masque p, Masque q) {
+            if (taille(p) != 2) {
+                return false;
             }
             for (const std::int64_t x : deux_[p].v) {
-                for (const std::int64_t y : deux_[m ^ p].v) {
+                for (const std::int64_t y : deux_[q].v) {
                     if (x != 0 && y != 0 && voir(x, y)) {
                         return true;
                     }
                 }
             }
-        }
-        return false;
+            return false;
+        });
     }
 
     // Whether v can be made using every number of m, for a subset of one to four numbers.
     bool dans(unsigned m, std::int64_t v) const {
-        switch (taille[m]) {
+        switch (taille(m)) {
         case 1:
             return a_[std::countr_zero(m)] == v;
         case 2: {
@@ -515,19 +506,19 @@ class Calcul {
                 return true;
             }
         }
-        // Each split into three and three once: the half holding the first number.
-        for (unsigned t = 1; t < m; ++t) {
-            if (taille[t] != 3 || (t & 1) == 0) {
-                continue;
+        // Each split into three and three once.
+        return pour_chaque_coupe(m, [&](Masque t, Masque reste) {
+            if (taille(t) != 3) {
+                return false;
             }
             const Trois& x = trois_[table_de[t]];
             for (int q = 0; q < x.taille; ++q) {
-                if (defaire(cible_, x.v[q], [&](std::int64_t y) { return dans(m ^ t, y); })) {
+                if (defaire(cible_, x.v[q], [&](std::int64_t y) { return dans(reste, y); })) {
                     return true;
                 }
             }
-        }
-        return false;
+            return false;
+        });
     }
 
     // A last step on a value of the pair p and one made with every number of `reste`.
