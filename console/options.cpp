@@ -2,6 +2,7 @@
 #include "console/options.h"
 
 #include <array>
+#include <charconv>
 #include <string_view>
 
 namespace tavelor::console {
@@ -29,13 +30,31 @@ constexpr std::array<OptionReglage, 3> options_reglage = {{
     {"--json", &Reglages::json},
 }};
 
+// As --bilan takes it: more threads than that is surely a typing error, and only costs memory.
+constexpr int taches_max = 1024;
+
+std::optional<int> lire_taches(std::string_view texte) {
+    int v = 0;
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), v);
+    if (texte.empty() || texte[0] == '-' || erreur != std::errc() ||
+        fin != texte.data() + texte.size() || v < 1 || v > taches_max) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+std::string erreur_usage(std::string_view message) {
+    return "tavelor-solve : " + std::string(message) + " (voir tavelor-solve --help)";
+}
+
 } // namespace
 
 Options lire_options(std::span<const char* const> arguments) {
     Options options;
     bool options_finies = false;
-    for (const char* brut : arguments) {
-        const std::string_view argument = brut;
+    bool taches_vues = false;
+    for (std::size_t k = 0; k < arguments.size(); ++k) {
+        const std::string_view argument = arguments[k];
         if (!options_finies) {
             if (argument == "--") {
                 options_finies = true;
@@ -57,9 +76,25 @@ Options lire_options(std::span<const char* const> arguments) {
             if (reconnue) {
                 continue;
             }
+            if (argument == "--taches") {
+                const std::string_view valeur =
+                    k + 1 < arguments.size() ? std::string_view(arguments[++k]) : "";
+                const std::optional<int> taches = lire_taches(valeur);
+                if (taches_vues) {
+                    options.erreur = erreur_usage("option répétée « --taches »");
+                    return options;
+                }
+                if (!taches) {
+                    options.erreur = erreur_usage("--taches attend un nombre de 1 à 1024 : « " +
+                                                  std::string(valeur) + " »");
+                    return options;
+                }
+                taches_vues = true;
+                options.taches = *taches;
+                continue;
+            }
             if (argument.starts_with("--")) {
-                options.erreur = "tavelor-solve : option inconnue « " + std::string(argument) +
-                                 " » (voir tavelor-solve --help)";
+                options.erreur = erreur_usage("option inconnue « " + std::string(argument) + " »");
                 return options;
             }
         }

@@ -22,6 +22,8 @@ struct Reglages {
 struct Options {
     Action action = Action::resoudre;
     Reglages reglages;
+    // Threads answering the entries of standard input; 0: one per core.
+    int taches = 0;
     // The arguments that are not options, joined by a blank: the entry when there is one.
     std::optional<std::string> entree;
     // Set for a usage error: the line to show.
@@ -30,7 +32,7 @@ struct Options {
 
 // Reads the arguments after the program's name, left to right. "--" ends the options; before
 // it, an argument that starts with "--" must be a known option, and -h or --help, or --version,
-// decides the action at once, whatever follows.
+// decides the action at once, whatever follows. --taches takes the next argument as its value.
 Options lire_options(std::span<const char* const> arguments);
 
 } // namespace tavelor::console
