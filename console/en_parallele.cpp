@@ -134,7 +134,12 @@ class Atelier {
         compte_rendu.une_rejetee = compte_rendu.une_rejetee || lot.une_rejetee;
         echec_ = lot.echec;
         octets_en_vol_ -= lot.octets;
-        lot = Lot{};
+        {
+            // Its buffers go with it: assigning an empty string would keep their capacity, and
+            // every slot of the ring would hold on to the longest answer it ever held.
+            const Lot ecrit = std::move(lot);
+            lot = Lot{};
+        }
         {
             const std::lock_guard<std::mutex> verrou(mutex_);
             faits_[k] = false;
