@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <csignal>
 #include <cstddef>
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <new>
+#include <pthread.h>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -151,7 +153,16 @@ class Atelier {
     std::exception_ptr echec() const { return echec_; }
 
   private:
+    // A worker starts with the signals that ask the program to stop blocked, so that they
+    // reach this thread, which reads and writes, whichever thread runs when they come.
     void demarrer() {
+        sigset_t arrets;
+        sigemptyset(&arrets);
+        for (const int s : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
+            sigaddset(&arrets, s);
+        }
+        sigset_t avant;
+        pthread_sigmask(SIG_BLOCK, &arrets, &avant);
         try {
             ouvriers_.emplace_back([this] { travailler(); });
         } catch (const std::system_error&) {
@@ -159,6 +170,7 @@ class Atelier {
         } catch (const std::bad_alloc&) {
             taches_ = ouvriers_.size();
         }
+        pthread_sigmask(SIG_SETMASK, &avant, nullptr);
     }
 
     // The next lot no worker has taken, or nullptr once the work stops.
