@@ -6,138 +6,25 @@
 #include "bilan/bilan.h"
 #include "bilan/jeux_hasard.h"
 #include "bilan/resume_bilan.h"
-#include "console/flux_fd.h"
+#include "console/statut.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
-#include <cstring>
 #include <exception>
-#include <iostream>
 #include <mutex>
-#include <optional>
+#include <ostream>
 #include <string>
-#include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 namespace tavelor::console {
 
-const char* const aide_bilan =
-    "Usage : tavelor-solve --bilan [--cibles MIN-MAX] [--csv] [--taches N]\n"
-    "\n"
-    "Résout comme SOLUTION chaque jeu de plaques que HASARD peut tirer contre chaque\n"
-    "nombre à trouver, et écrit le bilan du jeu ; ne lit aucune entrée.\n"
-    "\n"
-    "  --cibles MIN-MAX   les nombres à trouver de MIN à MAX, de 100 à 999 (tous par\n"
-    "                     défaut)\n"
-    "  --csv              une ligne CSV par problème au lieu du bilan :\n"
-    "                     plaque1,…,plaque6,cible,etapes_solution,etapes_plus_court\n"
-    "  --taches N         N tâches en parallèle, de 1 à 1024 (par défaut : une par\n"
-    "                     cœur) ; la sortie est la même pour tout N\n";
-
 namespace {
-
-constexpr int statut_ok = 0;
-constexpr int statut_usage = 2;
-// More threads than that is surely a typing error, and only costs memory.
-constexpr int taches_max = 1024;
-
-struct Options {
-    int bas = cible_min;
-    int haut = cible_max;
-    bool csv = false;
-    int taches = 0; // 0: one per core
-};
-
-std::optional<int> entier(std::string_view texte) {
-    int v = 0;
-    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), v);
-    if (texte.empty() || texte[0] == '-' || erreur != std::errc() ||
-        fin != texte.data() + texte.size()) {
-        return std::nullopt;
-    }
-    return v;
-}
-
-int erreur_usage(const std::string& message) {
-    std::cerr << "tavelor-solve : " << message << " (voir tavelor-solve --help)\n";
-    return statut_usage;
-}
-
-// The options' values, or the exit status of a usage error or of --help.
-struct Lecture {
-    Options options;
-    std::optional<int> statut;
-};
-
-Lecture lire_options(std::span<const char* const> arguments, std::ostream& sortie) {
-    Lecture l;
-    bool vus[4] = {};
-    const auto une_fois = [&](int k, std::string_view nom) {
-        if (vus[k]) {
-            l.statut = erreur_usage("option répétée « " + std::string(nom) + " »");
-            return false;
-        }
-        vus[k] = true;
-        return true;
-    };
-    bool options_finies = false;
-    for (std::size_t k = 0; k < arguments.size() && !l.statut; ++k) {
-        const std::string_view a = arguments[k];
-        const bool valeur_suit = k + 1 < arguments.size();
-        if (!options_finies && (a == "--help" || a == "-h")) {
-            sortie << aide_bilan;
-            l.statut = statut_ok;
-        } else if (options_finies || !a.starts_with("--")) {
-            l.statut = erreur_usage("--bilan ne lit pas d'entrée : « " + std::string(a) + " »");
-        } else if (a == "--") {
-            options_finies = true;
-        } else if (a == "--bilan") {
-            une_fois(0, a);
-        } else if (a == "--csv") {
-            if (une_fois(1, a)) {
-                l.options.csv = true;
-            }
-        } else if (a == "--cibles") {
-            if (!une_fois(2, a)) {
-                break;
-            }
-            const std::string_view v = valeur_suit ? std::string_view(arguments[++k]) : "";
-            const auto tiret = v.find('-');
-            const auto bas = entier(v.substr(0, tiret));
-            const auto haut = tiret == v.npos ? std::nullopt : entier(v.substr(tiret + 1));
-            if (!bas || !haut || *bas < cible_min || *bas > *haut || *haut > cible_max) {
-                l.statut = erreur_usage("--cibles attend MIN-MAX, de 100 à 999 : « " +
-                                        std::string(v) + " »");
-            } else {
-                l.options.bas = *bas;
-                l.options.haut = *haut;
-            }
-        } else if (a == "--taches") {
-            if (!une_fois(3, a)) {
-                break;
-            }
-            const std::string_view v = valeur_suit ? std::string_view(arguments[++k]) : "";
-            const auto n = entier(v);
-            if (!n || *n < 1 || *n > taches_max) {
-                l.statut = erreur_usage("--taches attend un nombre de 1 à 1024 : « " +
-                                        std::string(v) + " »");
-            } else {
-                l.options.taches = *n;
-            }
-        } else {
-            l.statut = erreur_usage("--bilan ne prend pas l'option « " + std::string(a) + " »");
-        }
-    }
-    return l;
-}
 
 // "1,1,2,2,3,3,100,4,3" for each target, "…,999,," for one without a solution.
 void ecrire_csv(std::string& sortie, const Plaques& plaques, const Reponses& r) {
@@ -172,14 +59,13 @@ class Progression {
             return;
         }
         dernier_ = maintenant;
-        std::fprintf(stderr, "\rbilan : %zu / %zu jeux de plaques", faits, total_);
-        std::fflush(stderr);
+        signaler("\rbilan : " + std::to_string(faits) + " / " + std::to_string(total_) +
+                 " jeux de plaques");
     }
 
     void effacer() {
         if (actif_) {
-            std::fprintf(stderr, "\r%*s\r", 60, "");
-            std::fflush(stderr);
+            signaler("\r" + std::string(60, ' ') + "\r");
         }
     }
 
@@ -239,7 +125,7 @@ class Resultats {
     std::exception_ptr echec_;
 };
 
-int calculer(const Options& options, std::ostream& sortie_texte) {
+int calculer(const ReglagesBilan& options, int taches_demandees, std::ostream& sortie_texte) {
     const std::vector<JeuHasard> jeux = jeux_hasard();
     Resultats resultats(jeux.size());
     std::atomic<std::size_t> suivant{0};
@@ -255,7 +141,7 @@ int calculer(const Options& options, std::ostream& sortie_texte) {
     };
 
     const unsigned coeurs = std::max(1u, std::thread::hardware_concurrency());
-    const int taches = options.taches > 0 ? options.taches : static_cast<int>(coeurs);
+    const int taches = taches_demandees > 0 ? taches_demandees : static_cast<int>(coeurs);
     std::vector<std::jthread> ouvriers;
     const auto arreter = [&] {
         suivant = jeux.size();
@@ -267,8 +153,8 @@ int calculer(const Options& options, std::ostream& sortie_texte) {
         }
     } catch (const std::system_error&) {
         arreter();
-        std::cerr << "tavelor-solve : impossible de lancer " << taches << " tâches\n";
-        return statut_usage;
+        signaler("tavelor-solve : impossible de lancer " + std::to_string(taches) + " tâches\n");
+        return statut_erreur;
     }
 
     Progression progression(jeux.size());
@@ -314,30 +200,8 @@ int calculer(const Options& options, std::ostream& sortie_texte) {
 
 } // namespace
 
-bool demande_bilan(std::span<const char* const> arguments) {
-    for (const std::string_view a : arguments) {
-        if (a == "--") {
-            return false;
-        }
-        if (a == "--bilan") {
-            return true;
-        }
-    }
-    return false;
-}
-
-int lancer_bilan(std::span<const char* const> arguments) {
-    SortieFd tampon(STDOUT_FILENO);
-    std::ostream sortie(&tampon);
-    const Lecture l = lire_options(arguments, sortie);
-    const int statut = l.statut ? *l.statut : calculer(l.options, sortie);
-    sortie.flush();
-    if (tampon.erreur() != 0) {
-        std::cerr << "tavelor-solve : écriture impossible : " << std::strerror(tampon.erreur())
-                  << '\n';
-        return statut_usage;
-    }
-    return statut;
+int lancer_bilan(const Options& options, std::ostream& sortie) {
+    return calculer(options.bilan, options.taches, sortie);
 }
 
 } // namespace tavelor::console

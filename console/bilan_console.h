@@ -3,18 +3,14 @@
 // answers each, summed up or one CSV line a problem.
 #pragma once
 
-#include <span>
+#include "console/options.h"
+
+#include <ostream>
 
 namespace tavelor::console {
 
-// The --bilan section of the help.
-extern const char* const aide_bilan;
-
-// Whether an argument before "--" is --bilan: then every argument goes to lancer_bilan. The
-// arguments are those after the program's name.
-bool demande_bilan(std::span<const char* const> arguments);
-
-// Runs tavelor-solve --bilan with all of its arguments; returns the exit status.
-int lancer_bilan(std::span<const char* const> arguments);
+// Runs the whole game as `options` say, writing to `sortie`; returns the exit status (the caller
+// flushes the output).
+int lancer_bilan(const Options& options, std::ostream& sortie);
 
 } // namespace tavelor::console

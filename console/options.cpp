@@ -3,56 +3,150 @@
 
 #include <array>
 #include <charconv>
+#include <cstddef>
 #include <string_view>
+#include <system_error>
 
 namespace tavelor::console {
 namespace {
 
-struct OptionAction {
-    std::string_view nom;
-    Action action;
-};
-
-constexpr std::array<OptionAction, 3> options_action = {{
-    {"--help", Action::aide},
-    {"-h", Action::aide},
-    {"--version", Action::version},
-}};
-
-struct OptionReglage {
-    std::string_view nom;
-    bool Reglages::*reglage;
-};
-
-constexpr std::array<OptionReglage, 3> options_reglage = {{
-    {"--plus-court", &Reglages::plus_court},
-    {"--plus-proche", &Reglages::plus_proche},
-    {"--json", &Reglages::json},
-}};
-
-// As --bilan takes it: more threads than that is surely a typing error, and only costs memory.
-constexpr int taches_max = 1024;
-
-std::optional<int> lire_taches(std::string_view texte) {
+std::optional<int> entier(std::string_view texte) {
     int v = 0;
     const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), v);
     if (texte.empty() || texte[0] == '-' || erreur != std::errc() ||
-        fin != texte.data() + texte.size() || v < 1 || v > taches_max) {
+        fin != texte.data() + texte.size()) {
         return std::nullopt;
     }
     return v;
 }
 
-std::string erreur_usage(std::string_view message) {
-    return "tavelor-solve : " + std::string(message) + " (voir tavelor-solve --help)";
+// Reads an option's value into the options; false when it is not one.
+bool lire_cibles(std::string_view v, Options& options) {
+    const auto tiret = v.find('-');
+    const auto bas = entier(v.substr(0, tiret));
+    const auto haut = tiret == v.npos ? std::nullopt : entier(v.substr(tiret + 1));
+    if (!bas || !haut || *bas < cible_min || *bas > *haut || *haut > cible_max) {
+        return false;
+    }
+    options.bilan.bas = *bas;
+    options.bilan.haut = *haut;
+    return true;
+}
+
+bool lire_taches(std::string_view v, Options& options) {
+    const auto n = entier(v);
+    if (!n || *n < 1 || *n > taches_max) {
+        return false;
+    }
+    options.taches = *n;
+    return true;
+}
+
+// The modes an option is known in.
+constexpr unsigned en_entrees = 1;
+constexpr unsigned en_bilan = 2;
+
+// One row an option: the modes that know it, and what it does there, one of: decide the action,
+// turn a setting on, or read the next argument as its value (said by `attendu` when it is not).
+// An option that does none of these only counts as given.
+struct Option {
+    std::string_view nom;
+    unsigned modes = 0;
+    std::optional<Action> action;
+    bool Reglages::*reglage = nullptr;
+    bool ReglagesBilan::*drapeau = nullptr;
+    bool (*valeur)(std::string_view, Options&) = nullptr;
+    std::string_view attendu;
+};
+
+constexpr Option decide(std::string_view nom, unsigned modes, Action action) {
+    Option o;
+    o.nom = nom;
+    o.modes = modes;
+    o.action = action;
+    return o;
+}
+
+constexpr Option regle(std::string_view nom, unsigned modes, bool Reglages::*reglage) {
+    Option o;
+    o.nom = nom;
+    o.modes = modes;
+    o.reglage = reglage;
+    return o;
+}
+
+constexpr Option regle_bilan(std::string_view nom, bool ReglagesBilan::*drapeau) {
+    Option o;
+    o.nom = nom;
+    o.modes = en_bilan;
+    o.drapeau = drapeau;
+    return o;
+}
+
+constexpr Option valeur(std::string_view nom, unsigned modes,
+                        bool (*valeur)(std::string_view, Options&), std::string_view attendu) {
+    Option o;
+    o.nom = nom;
+    o.modes = modes;
+    o.valeur = valeur;
+    o.attendu = attendu;
+    return o;
+}
+
+constexpr Option compte(std::string_view nom, unsigned modes) {
+    Option o;
+    o.nom = nom;
+    o.modes = modes;
+    return o;
+}
+
+constexpr std::array<Option, 10> options = {
+    decide("--help", en_entrees | en_bilan, Action::aide),
+    decide("-h", en_entrees | en_bilan, Action::aide),
+    decide("--version", en_entrees, Action::version),
+    regle("--plus-court", en_entrees, &Reglages::plus_court),
+    regle("--plus-proche", en_entrees, &Reglages::plus_proche),
+    regle("--json", en_entrees, &Reglages::json),
+    // Its mode is already known when the table is read.
+    compte("--bilan", en_bilan),
+    regle_bilan("--csv", &ReglagesBilan::csv),
+    valeur("--cibles", en_bilan, lire_cibles, "--cibles attend MIN-MAX, de 100 à 999"),
+    valeur("--taches", en_entrees | en_bilan, lire_taches, "--taches attend un nombre de 1 à 1024"),
+};
+
+std::string usage(const std::string& message) {
+    return "tavelor-solve : " + message + " (voir tavelor-solve --help)";
+}
+
+Mode mode_demande(std::span<const char* const> arguments) {
+    for (const std::string_view a : arguments) {
+        if (a == "--") {
+            return Mode::entrees;
+        }
+        if (a == "--bilan") {
+            return Mode::bilan;
+        }
+    }
+    return Mode::entrees;
+}
+
+const Option* trouver(std::string_view nom, Mode mode) {
+    for (const Option& o : options) {
+        if (o.nom == nom && (o.modes & (mode == Mode::bilan ? en_bilan : en_entrees)) != 0) {
+            return &o;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
 
 Options lire_options(std::span<const char* const> arguments) {
-    Options options;
+    Options resultat;
+    resultat.mode = mode_demande(arguments);
+    const bool bilan = resultat.mode == Mode::bilan;
+    std::array<bool, options.size()> vues{};
     bool options_finies = false;
-    bool taches_vues = false;
     for (std::size_t k = 0; k < arguments.size(); ++k) {
         const std::string_view argument = arguments[k];
         if (!options_finies) {
@@ -60,52 +154,52 @@ Options lire_options(std::span<const char* const> arguments) {
                 options_finies = true;
                 continue;
             }
-            bool reconnue = false;
-            for (const OptionAction& o : options_action) {
-                if (argument == o.nom) {
-                    options.action = o.action;
-                    return options;
+            if (const Option* o = trouver(argument, resultat.mode)) {
+                if (o->action) {
+                    resultat.action = *o->action;
+                    return resultat;
                 }
-            }
-            for (const OptionReglage& o : options_reglage) {
-                if (argument == o.nom) {
-                    options.reglages.*o.reglage = true;
-                    reconnue = true;
+                bool& vue = vues[static_cast<std::size_t>(o - options.data())];
+                if (bilan && vue) {
+                    resultat.erreur = usage("option répétée « " + std::string(argument) + " »");
+                    return resultat;
                 }
-            }
-            if (reconnue) {
-                continue;
-            }
-            if (argument == "--taches") {
-                const std::string_view valeur =
-                    k + 1 < arguments.size() ? std::string_view(arguments[++k]) : "";
-                const std::optional<int> taches = lire_taches(valeur);
-                if (taches_vues) {
-                    options.erreur = erreur_usage("option répétée « --taches »");
-                    return options;
+                vue = true;
+                if (o->reglage != nullptr) {
+                    resultat.reglages.*o->reglage = true;
+                } else if (o->drapeau != nullptr) {
+                    resultat.bilan.*o->drapeau = true;
+                } else if (o->valeur != nullptr) {
+                    const std::string_view v =
+                        k + 1 < arguments.size() ? std::string_view(arguments[++k]) : "";
+                    if (!o->valeur(v, resultat)) {
+                        resultat.erreur =
+                            usage(std::string(o->attendu) + " : « " + std::string(v) + " »");
+                        return resultat;
+                    }
                 }
-                if (!taches) {
-                    options.erreur = erreur_usage("--taches attend un nombre de 1 à 1024 : « " +
-                                                  std::string(valeur) + " »");
-                    return options;
-                }
-                taches_vues = true;
-                options.taches = *taches;
                 continue;
             }
             if (argument.starts_with("--")) {
-                options.erreur = erreur_usage("option inconnue « " + std::string(argument) + " »");
-                return options;
+                resultat.erreur =
+                    usage(bilan ? "--bilan ne prend pas l'option « " + std::string(argument) + " »"
+                                : "option inconnue « " + std::string(argument) + " »");
+                return resultat;
             }
         }
-        if (options.entree) {
-            *options.entree += ' ';
-        } else {
-            options.entree.emplace();
+        if (bilan) {
+            resultat.erreur =
+                usage("--bilan ne lit pas d'entrée : « " + std::string(argument) + " »");
+            return resultat;
         }
-        *options.entree += argument;
+        if (resultat.entree) {
+            *resultat.entree += ' ';
+        } else {
+            resultat.entree.emplace();
+        }
+        *resultat.entree += argument;
     }
-    return options;
+    return resultat;
 }
 
 } // namespace tavelor::console

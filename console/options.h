@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: MIT
-// tavelor-solve's command line: what to do, how to answer, and the entry given as arguments.
+// tavelor-solve's command line, for both of its modes: the entries one by one, or the whole game
+// (--bilan). One table of options says which mode knows each.
 #pragma once
+
+#include "base/etat_tirage.h"
 
 #include <optional>
 #include <span>
 #include <string>
 
 namespace tavelor::console {
+
+// --bilan anywhere before "--" makes the whole game's mode; otherwise entries are answered.
+enum class Mode { entrees, bilan };
 
 // What to do. A mode of its own is one more name here and one more row in the table of
 // options; tavelor_solve.cpp then says what it runs.
@@ -19,20 +25,34 @@ struct Reglages {
     bool json = false;        // one JSON object a line in place of the text
 };
 
+// What the whole game covers and how it is written.
+struct ReglagesBilan {
+    int bas = cible_min; // the targets from bas to haut, both included
+    int haut = cible_max;
+    bool csv = false; // one line a problem in place of the summary
+};
+
+// More threads than that is surely a typing error, and only costs memory.
+inline constexpr int taches_max = 1024;
+
 struct Options {
+    Mode mode = Mode::entrees;
     Action action = Action::resoudre;
     Reglages reglages;
-    // Threads answering the entries of standard input; 0: one per core.
+    ReglagesBilan bilan;
+    // Threads, in both modes: the sets of the whole game, or the lines of standard input;
+    // 0: one per core.
     int taches = 0;
     // The arguments that are not options, joined by a blank: the entry when there is one.
     std::optional<std::string> entree;
-    // Set for a usage error: the line to show.
+    // Set for a usage error: the line to show, without its line end.
     std::optional<std::string> erreur;
 };
 
 // Reads the arguments after the program's name, left to right. "--" ends the options; before
-// it, an argument that starts with "--" must be a known option, and -h or --help, or --version,
-// decides the action at once, whatever follows. --taches takes the next argument as its value.
+// it, an argument that starts with "--" must be an option of the mode, and -h or --help, or
+// --version, decides the action at once, whatever follows. In the whole game's mode, an option
+// given twice and an argument that is not an option are usage errors.
 Options lire_options(std::span<const char* const> arguments);
 
 } // namespace tavelor::console

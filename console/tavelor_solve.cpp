@@ -6,46 +6,21 @@
 #include "console/flux_fd.h"
 #include "console/options.h"
 #include "console/resolution.h"
+#include "console/statut.h"
 #include "console/texte_aide.h"
 
 #include <atomic>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 #include <ostream>
 #include <span>
 #include <string>
-#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 using namespace tavelor::console;
-
-constexpr int statut_ok = 0;
-constexpr int statut_rejet = 1;
-constexpr int statut_erreur = 2;
-
-// Standard error, written to directly: the messages must go out even when memory has run out.
-void signaler(std::string_view message) {
-    std::string_view reste = message;
-    while (!reste.empty()) {
-        const ssize_t ecrits = ::write(STDERR_FILENO, reste.data(), reste.size());
-        if (ecrits < 0 && errno == EINTR) {
-            continue;
-        }
-        if (ecrits <= 0) {
-            return;
-        }
-        reste.remove_prefix(static_cast<std::size_t>(ecrits));
-    }
-}
-
-void signaler_errno(std::string_view quoi, int erreur) {
-    signaler("tavelor-solve : " + std::string(quoi) + " : " + std::strerror(erreur) + "\n");
-}
 
 // Reading a file while appending to it would never end, so that is refused, as cat does.
 bool entree_est_la_sortie() {
@@ -56,20 +31,7 @@ bool entree_est_la_sortie() {
            entree.st_ino == sortie.st_ino;
 }
 
-// The output's last bytes go out here; a failed write is reported and overrides the status.
-int terminer(std::ostream& sortie, const SortieFd& tampon, int statut) {
-    sortie.flush();
-    if (tampon.erreur() != 0) {
-        signaler_errno("écriture impossible", tampon.erreur());
-        return statut_erreur;
-    }
-    return statut;
-}
-
 int lancer(std::span<const char* const> arguments) {
-    if (demande_bilan(arguments)) {
-        return lancer_bilan(arguments);
-    }
     SortieFd tampon(STDOUT_FILENO);
     std::ostream sortie(&tampon);
     const Options options = lire_options(arguments);
@@ -79,7 +41,11 @@ int lancer(std::span<const char* const> arguments) {
     }
     switch (options.action) {
     case Action::aide:
-        sortie << aide << '\n' << aide_bilan;
+        if (options.mode == Mode::bilan) {
+            sortie << aide_bilan;
+        } else {
+            sortie << aide << '\n' << aide_bilan;
+        }
         return terminer(sortie, tampon, statut_ok);
     case Action::version:
         sortie << "tavelor-solve " << tavelor::version << '\n';
@@ -88,6 +54,9 @@ int lancer(std::span<const char* const> arguments) {
         break;
     }
 
+    if (options.mode == Mode::bilan) {
+        return terminer(sortie, tampon, lancer_bilan(options, sortie));
+    }
     if (options.entree) {
         const tavelor::Entree resultat = resoudre_entree(*options.entree, options.reglages, sortie);
         return terminer(sortie, tampon, tavelor::rejetee(resultat) ? statut_rejet : statut_ok);

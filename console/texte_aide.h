@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// tavelor-solve --help: what a user needs to write an entry and read the answers, in 80 columns.
+// tavelor-solve --help: what a user needs to write an entry and read the answers, and to run the
+// whole game, in 80 columns.
 #pragma once
 
 namespace tavelor::console {
@@ -46,5 +47,19 @@ inline constexpr const char* aide =
     "Statut : 0 si toutes les entrées non vides sont acceptées, 1 si l'une est\n"
     "refusée, 2 pour une erreur d'usage, de lecture ou d'écriture, une entrée\n"
     "standard qui est le fichier de sortie, ou un manque de mémoire.\n";
+
+// The --bilan section of the help; tavelor-solve --bilan --help shows it alone.
+inline constexpr const char* aide_bilan =
+    "Usage : tavelor-solve --bilan [--cibles MIN-MAX] [--csv] [--taches N]\n"
+    "\n"
+    "Résout comme SOLUTION chaque jeu de plaques que HASARD peut tirer contre chaque\n"
+    "nombre à trouver, et écrit le bilan du jeu ; ne lit aucune entrée.\n"
+    "\n"
+    "  --cibles MIN-MAX   les nombres à trouver de MIN à MAX, de 100 à 999 (tous par\n"
+    "                     défaut)\n"
+    "  --csv              une ligne CSV par problème au lieu du bilan :\n"
+    "                     plaque1,…,plaque6,cible,etapes_solution,etapes_plus_court\n"
+    "  --taches N         N tâches en parallèle, de 1 à 1024 (par défaut : une par\n"
+    "                     cœur) ; la sortie est la même pour tout N\n";
 
 } // namespace tavelor::console

@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
             bloc_122_court + bloc_format + bloc_999_proche,
             1},
         Cas{"taches_after_dash_dash", {"--", "--taches", "2"}, "", bloc_format, 1},
+        // As the other options of this mode, given twice: the last one counts.
+        Cas{"taches_twice", {"--taches", "2", "--taches", "1", "1 2 3 4 5 6 999"}, "", bloc_999, 0},
         Cas{"byte_order_mark_skipped",
             {},
             "\xEF\xBB\xBF"
@@ -202,7 +204,7 @@ TEST(TavelorSolveOptions, HelpFitsIn80ColumnsAndNamesEveryOption) {
     }
 }
 
-TEST(TavelorSolveOptions, TachesTakesANumberFrom1To1024Once) {
+TEST(TavelorSolveOptions, TachesTakesANumberFrom1To1024) {
     const std::string voir = " (voir tavelor-solve --help)\n";
     const std::string attend = "tavelor-solve : --taches attend un nombre de 1 à 1024 : « ";
     const std::vector<std::pair<std::vector<std::string>, std::string>> cas = {
@@ -214,7 +216,6 @@ TEST(TavelorSolveOptions, TachesTakesANumberFrom1To1024Once) {
         {{"--taches", "+2"}, attend + "+2 »" + voir},
         {{"--taches", "99999999999"}, attend + "99999999999 »" + voir},
         {{"--taches", "--json", "1 2 3 4 5 6 999"}, attend + "--json »" + voir},
-        {{"--taches", "2", "--taches", "2"}, "tavelor-solve : option répétée « --taches »" + voir},
     };
     for (const auto& [arguments, erreurs] : cas) {
         const Execution e = lancer(arguments, "1 2 3 4 5 6 999\n");
