@@ -42,25 +42,30 @@ int lire_lignes(std::istream& entrees,
     entrees.exceptions(std::ios::badbit);
     std::string ligne;
     std::size_t numero = 0;
-    try {
-        while (std::getline(entrees, ligne)) {
-            ++numero;
-            if (numero == 1 && ligne.starts_with(marque_utf8)) {
-                ligne.erase(0, marque_utf8.size());
-            }
-            if (!ligne.empty() && ligne.back() == '\r') {
-                ligne.pop_back();
-            }
-            if (!traiter(ligne, numero)) {
+    for (;;) {
+        // Only the read is watched: what `traiter` throws is its own.
+        try {
+            if (!std::getline(entrees, ligne)) {
                 break;
             }
+        } catch (const std::system_error& e) {
+            // A read that failed below the stream carries its errno; the stream's own failures
+            // carry none.
+            const bool errno_connu = e.code().category() == std::generic_category() ||
+                                     e.code().category() == std::system_category();
+            erreur_lecture = errno_connu && e.code().value() != 0 ? e.code().value() : EIO;
+            break;
         }
-    } catch (const std::system_error& e) {
-        // A read that failed below the stream carries its errno; the stream's own failures
-        // carry none.
-        const bool errno_connu = e.code().category() == std::generic_category() ||
-                                 e.code().category() == std::system_category();
-        erreur_lecture = errno_connu && e.code().value() != 0 ? e.code().value() : EIO;
+        ++numero;
+        if (numero == 1 && ligne.starts_with(marque_utf8)) {
+            ligne.erase(0, marque_utf8.size());
+        }
+        if (!ligne.empty() && ligne.back() == '\r') {
+            ligne.pop_back();
+        }
+        if (!traiter(ligne, numero)) {
+            break;
+        }
     }
     entrees.clear(entrees.rdstate() & ~std::ios::badbit);
     entrees.exceptions(masque);
