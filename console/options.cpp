@@ -100,13 +100,14 @@ constexpr Option compte(std::string_view nom, unsigned modes) {
     return o;
 }
 
-constexpr std::array<Option, 10> options = {
+constexpr std::array<Option, 11> options = {
     decide("--help", en_entrees | en_bilan, Action::aide),
     decide("-h", en_entrees | en_bilan, Action::aide),
     decide("--version", en_entrees, Action::version),
     regle("--plus-court", en_entrees, &Reglages::plus_court),
     regle("--plus-proche", en_entrees, &Reglages::plus_proche),
     regle("--json", en_entrees, &Reglages::json),
+    regle("--toutes", en_entrees, &Reglages::toutes),
     // Its mode is already known when the table is read.
     compte("--bilan", en_bilan),
     regle_bilan("--csv", &ReglagesBilan::csv),
@@ -198,6 +199,9 @@ Options lire_options(std::span<const char* const> arguments) {
             resultat.entree.emplace();
         }
         *resultat.entree += argument;
+    }
+    if (resultat.reglages.toutes && resultat.reglages.plus_court) {
+        resultat.erreur = usage("--toutes et --plus-court ne vont pas ensemble");
     }
     return resultat;
 }

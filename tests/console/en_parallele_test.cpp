@@ -80,7 +80,9 @@ TEST(TavelorSolveTaches, SameOutputAndStatusForEveryNumberOfThreads) {
         {"--json"},
         {"--plus-court"},
         {"--plus-proche"},
-        {"--json", "--plus-court", "--plus-proche"}};
+        {"--toutes"},
+        {"--json", "--plus-court", "--plus-proche"},
+        {"--json", "--toutes", "--plus-proche"}};
     for (const std::vector<std::string>& r : reglages) {
         std::vector<std::string> seul = r;
         seul.insert(seul.end(), {"--taches", "1"});
