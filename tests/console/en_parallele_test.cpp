@@ -34,15 +34,15 @@ Melange entrees_melangees() {
     for (int k = 0; k < 3000; ++k) {
         std::string ligne;
         const std::uint32_t genre = hasard(10);
-        if (genre < 6) {
+        if (k % 500 == 250) {
+            ligne = std::string(200000, ' ') + "5 6 6 8 25 100 987";
+        } else if (genre < 6) {
             for (int p = 0; p < 6; ++p) {
                 ligne += std::to_string(genre < 4 ? reserve[hasard(24)] : 1 + hasard(100)) + ' ';
             }
             ligne += std::to_string(100 + hasard(900));
         } else if (genre < 8) {
             ligne = rejetees[hasard(rejetees.size())];
-        } else if (genre == 8 && k % 300 == 0) {
-            ligne = std::string(200000, ' ') + "5 6 6 8 25 100 987";
         }
         m.non_vides += ligne.empty() ? 0 : 1;
         m.entree += ligne + (hasard(4) == 0 ? "\r\n" : "\n");
