@@ -125,7 +125,7 @@ class Resultats {
     std::exception_ptr echec_;
 };
 
-int calculer(const ReglagesBilan& options, std::ostream& sortie_texte) {
+int calculer(const ReglagesBilan& options, int taches_demandees, std::ostream& sortie_texte) {
     const std::vector<JeuHasard> jeux = jeux_hasard();
     Resultats resultats(jeux.size());
     std::atomic<std::size_t> suivant{0};
@@ -141,7 +141,7 @@ int calculer(const ReglagesBilan& options, std::ostream& sortie_texte) {
     };
 
     const unsigned coeurs = std::max(1u, std::thread::hardware_concurrency());
-    const int taches = options.taches > 0 ? options.taches : static_cast<int>(coeurs);
+    const int taches = taches_demandees > 0 ? taches_demandees : static_cast<int>(coeurs);
     std::vector<std::jthread> ouvriers;
     const auto arreter = [&] {
         suivant = jeux.size();
@@ -201,7 +201,7 @@ int calculer(const ReglagesBilan& options, std::ostream& sortie_texte) {
 } // namespace
 
 int lancer_bilan(const Options& options, std::ostream& sortie) {
-    return calculer(options.bilan, sortie);
+    return calculer(options.bilan, options.taches, sortie);
 }
 
 } // namespace tavelor::console
