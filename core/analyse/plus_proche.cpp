@@ -19,13 +19,22 @@
 namespace tavelor {
 namespace {
 
-// Values tried on either side of the target before the whole table is built instead. A try that
-// fails costs about a tenth of the table with large plates, about a quarter with small ones
-// (their largest value below 5,000), and most nearest values are one away: more tries would
-// spare the table to a few problems, and make those that still need it slower.
+// Values tried on either side of the target before the whole table is built instead, by how
+// large a value the numbers make, which tells what the table costs: about four tries below 5,000
+// (small plates), ten or so below 10^7, twenty beyond (four large plates). Most nearest values
+// are one away; more tries would spare the table to a few problems, and make those that still
+// need it slower.
 constexpr std::int64_t petite_valeur = 5000;
+constexpr std::int64_t grande_valeur = 10'000'000;
 constexpr std::int64_t ecart_essaye_petits = 1;
 constexpr std::int64_t ecart_essaye = 2;
+constexpr std::int64_t ecart_essaye_grands = 4;
+
+std::int64_t ecart_essaye_pour(std::int64_t plus_grande) {
+    return plus_grande < petite_valeur   ? ecart_essaye_petits
+           : plus_grande < grande_valeur ? ecart_essaye
+                                         : ecart_essaye_grands;
+}
 
 // The largest value positive numbers make, each used at most once: the larger of the sum and
 // the product of two parts' largest, over every split; a difference or a quotient is smaller
@@ -71,7 +80,7 @@ std::optional<PlusProche> essayer_autour(const Nombres& a, int n, std::int64_t c
     if (cible > plus_grande) {
         valeur = plus_grande;
     }
-    const std::int64_t essais = plus_grande < petite_valeur ? ecart_essaye_petits : ecart_essaye;
+    const std::int64_t essais = ecart_essaye_pour(plus_grande);
     for (std::int64_t d = ecart_min; !valeur && d <= essais; ++d) {
         if (cible - d > 0 && fait_avec_certains(faites, n, cible - d)) {
             valeur = cible - d;

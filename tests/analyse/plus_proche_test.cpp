@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasProche{"two_above", {1, 1, 2, 3, 3, 100}, 243, 245, 2, 5},
                       CasProche{"three_below", {1, 2, 3, 6, 7, 8}, 873, 870, 3, 5},
                       CasProche{"three_above", {1, 1, 2, 4, 5, 10}, 647, 650, 3, 5},
+                      CasProche{
+                          "three_below_large_plates", {2, 8, 25, 50, 75, 100}, 963, 960, 3, 5},
                       // Further: the whole table decides.
                       CasProche{"seven_above", {1, 3, 25, 50, 75, 100}, 986, 993, 7, 5},
                       CasProche{"far_above", {1, 1, 3, 3, 4, 8}, 553, 576, 23, 5},
