@@ -107,7 +107,8 @@ constexpr std::array<Option, 10> options = {
     decide("--version", en_entrees, Action::version),
     regle("--plus-court", en_entrees, &Reglages::plus_court),
     regle("--plus-proche", en_entrees, &Reglages::plus_proche),
-    regle("--json", en_entrees, &Reglages::json),
+    // In the whole game's mode, the summary as one JSON object.
+    regle("--json", en_entrees | en_bilan, &Reglages::json),
     // Its mode is already known when the table is read.
     compte("--bilan", en_bilan),
     regle_bilan("--csv", &ReglagesBilan::csv),
@@ -199,6 +200,9 @@ Options lire_options(std::span<const char* const> arguments) {
             resultat.entree.emplace();
         }
         *resultat.entree += argument;
+    }
+    if (bilan && resultat.bilan.csv && resultat.reglages.json) {
+        resultat.erreur = usage("--csv et --json ne vont pas ensemble");
     }
     return resultat;
 }

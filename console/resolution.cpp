@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "console/resolution.h"
 
+#include "console/interruption.h"
 #include "console/json.h"
 #include "console/reponse.h"
 
@@ -43,7 +44,9 @@ CompteRendu resoudre_lignes(std::istream& entrees, std::ostream& sortie, const R
     std::string ligne;
     std::size_t numero = 0;
     try {
-        while (sortie && std::getline(entrees, ligne)) {
+        // Interrupted, the program stops between two entries: a line read meanwhile is dropped.
+        while (sortie && interruption() == 0 && std::getline(entrees, ligne) &&
+               interruption() == 0) {
             ++numero;
             if (numero == 1 && ligne.starts_with(marque_utf8)) {
                 ligne.erase(0, marque_utf8.size());

@@ -30,7 +30,8 @@ struct CompteRendu {
 // Each line of `entrees` is one entry, a final CR removed, to the end of the input; a last
 // line without a line end counts too, and a UTF-8 byte-order mark opening the input is skipped.
 // After each entry the output is flushed when `vider` says so (always when it is empty). Stops
-// at once when the output fails. Memory grows only with the longest line.
+// at once when the output fails, and between two entries when the program is interrupted. Memory
+// grows only with the longest line.
 CompteRendu resoudre_lignes(std::istream& entrees, std::ostream& sortie,
                             const Reglages& reglages = {}, const std::function<bool()>& vider = {});
 
