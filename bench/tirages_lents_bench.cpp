@@ -79,6 +79,14 @@ TIRAGE_LENT(2_5_6_10_50_75_929, {2, 5, 6, 10, 50, 75}, 929);
 TIRAGE_LENT(sans_solution_5_5_10_25_50_100_778, {5, 5, 10, 25, 50, 100}, 778);
 TIRAGE_LENT(2_5_25_50_75_100_586, {2, 5, 25, 50, 75, 100}, 586);
 TIRAGE_LENT(sans_solution_2_5_10_25_50_75_844, {2, 5, 10, 25, 50, 75}, 844);
+// The slowest problems of the whole game for this search, with the test that a target can be
+// made (all with a solution), then the slowest for the shortest way and for the nearest value.
+TIRAGE_LENT(2_10_25_50_75_100_586, {2, 10, 25, 50, 75, 100}, 586);
+TIRAGE_LENT(2_5_10_25_50_75_314, {2, 5, 10, 25, 50, 75}, 314);
+TIRAGE_LENT(3_5_25_50_75_100_906, {3, 5, 25, 50, 75, 100}, 906);
+TIRAGE_LENT(2_3_4_5_6_8_762, {2, 3, 4, 5, 6, 8}, 762);
+TIRAGE_LENT(2_5_25_50_75_100_601, {2, 5, 25, 50, 75, 100}, 601);
+TIRAGE_LENT(sans_solution_5_8_25_50_75_100_452, {5, 8, 25, 50, 75, 100}, 452);
 
 enum class Famille { facteur_commun, grandes_distinctes, petites_egales };
 

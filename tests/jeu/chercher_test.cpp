@@ -70,8 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasChemin{{1, 2, 3, 4, 5, 6}, 999, false, 0, {}}));
 
 // The slowest draws for the search, with the plain search's outcome: pool draws, and typed draws
-// whose plates share a factor or are large and all different. Each takes the plain search more
-// than 850,000 calls.
+// whose plates share a factor or are large and all different, each taking the plain search more
+// than 850,000 calls; then the slowest problems of the whole game for this search (all of them
+// with a solution), for the shortest way (601) and for the nearest value (452).
 INSTANTIATE_TEST_SUITE_P(
     TiragesLents, CheminTrouve,
     ::testing::Values(
@@ -133,7 +134,40 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   {"75   x   100   =   7500", "7500   -   50   =   7450", "7450   /   25   =   298",
                    "298   -   5   =   293", "2   x   293   =   586"}},
-        CasChemin{{2, 5, 10, 25, 50, 75}, 844, false, 0, {}}));
+        CasChemin{{2, 5, 10, 25, 50, 75}, 844, false, 0, {}},
+        CasChemin{{2, 10, 25, 50, 75, 100},
+                  586,
+                  true,
+                  1,
+                  {"75   x   100   =   7500", "7500   -   50   =   7450",
+                   "2   x   7450   =   14900", "14900   /   25   =   596",
+                   "596   -   10   =   586"}},
+        CasChemin{{2, 5, 10, 25, 50, 75},
+                  314,
+                  true,
+                  1,
+                  {"50   +   75   =   125", "25   x   125   =   3125", "3125   -   5   =   3120",
+                   "3120   /   10   =   312", "2   +   312   =   314"}},
+        CasChemin{{3, 5, 25, 50, 75, 100},
+                  906,
+                  true,
+                  2,
+                  {"75   x   100   =   7500", "50   +   7500   =   7550",
+                   "3   x   7550   =   22650", "22650   /   25   =   906"}},
+        CasChemin{{2, 3, 4, 5, 6, 8},
+                  762,
+                  true,
+                  1,
+                  {"6   x   8   =   48", "2   +   48   =   50", "5   x   50   =   250",
+                   "4   +   250   =   254", "3   x   254   =   762"}},
+        CasChemin{{2, 5, 25, 50, 75, 100},
+                  601,
+                  true,
+                  1,
+                  {"75   x   100   =   7500", "7500   -   50   =   7450",
+                   "2   x   7450   =   14900", "14900   /   25   =   596",
+                   "5   +   596   =   601"}},
+        CasChemin{{5, 8, 25, 50, 75, 100}, 452, false, 0, {}}));
 
 // Small sets of numbers in play where a pruned operation would have given another first path.
 struct CasElagage {
@@ -232,6 +266,16 @@ TEST(Chercher, FindsThePlainSearchsPathOnSlowSets) {
             SCOPED_TRACE(::testing::PrintToString(plaques) + " " + std::to_string(cible));
             expect_same_as_plain_search(plaques, static_cast<std::uint16_t>(cible));
         }
+    }
+    // The slowest problems of the whole game, each of which spends the budget of calls, then
+    // tests dozens of sets of five numbers before the one that makes the target.
+    const std::pair<Plaques, std::uint16_t> pires[] = {
+        {{2, 10, 25, 50, 75, 100}, 586}, {{2, 5, 10, 25, 50, 75}, 314},
+        {{3, 5, 25, 50, 75, 100}, 906},  {{2, 3, 4, 5, 6, 8}, 762},
+        {{2, 5, 10, 25, 75, 100}, 929},  {{3, 10, 25, 50, 75, 100}, 884}};
+    for (const auto& [plaques, cible] : pires) {
+        SCOPED_TRACE(::testing::PrintToString(plaques) + " " + std::to_string(cible));
+        expect_same_as_plain_search(plaques, cible);
     }
 }
 
