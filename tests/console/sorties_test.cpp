@@ -12,8 +12,9 @@ using namespace tavelor_solve_test;
 
 TEST(TavelorSolveInput, UnreadableInputSaysWhy) {
     const fs::path dossier = dossier_du_test();
-    const std::string commande = "'" TAVELOR_SOLVE "' < / >'" + (dossier / "sortie").string() +
-                                 "' 2>'" + (dossier / "erreurs").string() + "'";
+    const std::string commande = "LC_ALL=C '" TAVELOR_SOLVE "' < / >'" +
+                                 (dossier / "sortie").string() + "' 2>'" +
+                                 (dossier / "erreurs").string() + "'";
     const int brut = std::system(commande.c_str());
     ASSERT_TRUE(WIFEXITED(brut));
     EXPECT_EQ(WEXITSTATUS(brut), 2);
