@@ -3,10 +3,8 @@
 #include "ui/Unite_Tavelor.h"
 #include "ui/application.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    ApplicationTavelor application(argc, argv);
     installer_bureau();
     installer_traduction_qt();
     TForm1 Form1;

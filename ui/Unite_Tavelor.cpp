@@ -5,11 +5,17 @@
 #include "jeu/hasard.h"
 #include "jeu/solution.h"
 #include "ui/application.h"
+#include "ui/couleurs.h"
+#include "ui/police.h"
+#include "ui/saisie.h"
 #include "ui/style_champ.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QTextDocument>
 #include <QTime>
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <limits>
@@ -29,39 +35,65 @@ constexpr std::size_t marge_fixe = std::size_t{8} << 20;
 constexpr std::size_t octets_par_caractere = 4;
 constexpr std::size_t octets_par_ligne = 256;
 
+std::size_t marge_volet(const QPlainTextEdit& volet) {
+    const QTextDocument* d = volet.document();
+    return octets_par_caractere * static_cast<std::size_t>(d->characterCount()) +
+           octets_par_ligne * static_cast<std::size_t>(d->blockCount());
+}
+
 std::size_t marge_commande(std::initializer_list<const QPlainTextEdit*> volets) {
     std::size_t marge = marge_fixe;
     for (const QPlainTextEdit* v : volets) {
-        const QTextDocument* d = v->document();
-        marge += octets_par_caractere * static_cast<std::size_t>(d->characterCount()) +
-                 octets_par_ligne * static_cast<std::size_t>(d->blockCount());
+        marge += marge_volet(*v);
     }
     return marge;
 }
 
-// The form's face where the machine has it, and close sans-serif faces where it does not;
-// Liberation Sans is narrow enough for every caption and hint to show whole.
-QFont police(int hauteur_pixels) {
-    QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("Arial")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(hauteur_pixels);
-    return f;
+// Room text pasted or dropped into a pane must find besides the pane's own: measured, a pane
+// takes some 5 bytes a character for long lines, 400 a line for short ones, and 48 a character
+// for a line laid out whole where it shows; these cover each with room to spare.
+constexpr std::size_t octets_par_caractere_colle = 8;
+constexpr std::size_t octets_par_ligne_collee = 512;
+constexpr std::size_t octets_par_caractere_mis_en_page = 64;
+// An edit field keeps an undo step of 20 bytes for each character pasted and lays its whole text
+// out again, some 94 bytes a character at the peak.
+constexpr std::size_t octets_par_caractere_champ = 128;
+
+std::size_t marge_collage_volet(const QPlainTextEdit& volet, const QString& texte) {
+    std::size_t lignes = 1, plus_longue = 0, longueur = 0;
+    for (const QChar c : texte) {
+        if (c == QLatin1Char('\n')) {
+            ++lignes;
+            longueur = 0;
+        } else {
+            plus_longue = std::max(plus_longue, ++longueur);
+        }
+    }
+    return marge_fixe + marge_volet(volet) +
+           octets_par_caractere_colle * static_cast<std::size_t>(texte.size()) +
+           octets_par_ligne_collee * lignes + octets_par_caractere_mis_en_page * plus_longue;
 }
 
+std::size_t marge_collage_champ(const QLineEdit& champ, const QString& texte) {
+    return marge_fixe +
+           octets_par_caractere_champ * (static_cast<std::size_t>(champ.text().size()) +
+                                         static_cast<std::size_t>(texte.size()));
+}
+
+// Each control's text in its own colour, on the background it was chosen for: a base kept
+// white and, on a dark desktop, the classic light face, whatever the desktop's palette.
 void colorer(QWidget* w, const QColor& couleur) {
-    QPalette p = w->palette();
+    QPalette p = palette_de_fond(QApplication::palette(w));
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         p.setColor(role, couleur);
     }
-    w->setPalette(p);
-}
-
-// Like the form's own controls, a pane or a field shows its selection only while it has the
-// focus: Qt paints a selection without the focus in the inactive colours.
-void masquer_selection_hors_focus(QWidget* w) {
-    QPalette p = w->palette();
+    if (w->isWindow() || qobject_cast<QPushButton*>(w) != nullptr) {
+        w->setPalette(p);
+        return;
+    }
+    p.setColor(QPalette::Base, Qt::white);
+    // Like the form's own controls, a pane or a field shows its selection only while it has the
+    // focus: Qt paints a selection without the focus in the inactive colours.
     p.setColor(QPalette::Inactive, QPalette::Highlight,
                p.color(QPalette::Inactive, QPalette::Base));
     p.setColor(QPalette::Inactive, QPalette::HighlightedText,
@@ -69,8 +101,8 @@ void masquer_selection_hors_focus(QWidget* w) {
     w->setPalette(p);
 }
 
-QPlainTextEdit* volet(QWidget* parent) {
-    auto* boite = new QPlainTextEdit(parent);
+QPlainTextEdit* volet(QWidget* parent, const GardeCollage& garde) {
+    auto* boite = new VoletSaisie(parent, garde);
     // The Windows well, light at the bottom and right as well as dark at the top and left.
     boite->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     boite->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -80,8 +112,8 @@ QPlainTextEdit* volet(QWidget* parent) {
     return boite;
 }
 
-QLineEdit* champ(QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
+QLineEdit* champ(QWidget* parent, const GardeCollage& garde) {
+    auto* edit = new ChampSaisie(parent, garde);
     edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
 }
@@ -109,16 +141,16 @@ void ecrire(QWidget* w, const QString& texte) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), Edit1(champ(this)), Button1(bouton(this)), Button2(bouton(this)),
-      tirage(volet(this)), solution(volet(this)), Button3(bouton(this)), Edit3(champ(this)),
-      Edit5(champ(this)), Memo1(volet(this)), Edit2(champ(this)), Edit4(champ(this)),
-      volet_tirage_(tirage), volet_solution_(solution), volet_memo1_(Memo1),
-      reserve_(taille_reserve_boite) {
+    : QWidget(parent), Edit1(champ(this, garde())), Button1(bouton(this)), Button2(bouton(this)),
+      tirage(volet(this, garde())), solution(volet(this, garde())), Button3(bouton(this)),
+      Edit3(champ(this, garde())), Edit5(champ(this, garde())), Memo1(volet(this, garde())),
+      Edit2(champ(this, garde())), Edit4(champ(this, garde())), volet_tirage_(tirage),
+      volet_solution_(solution), volet_memo1_(Memo1), reserve_(taille_reserve_boite) {
     setWindowTitle(QStringLiteral("Form1"));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFont(police(13));
-    colorer(this, clRed);
+    couleurs_.push_back({this, clRed});
 
     // Position and size in the client area, font height in pixels and colour (a height of 0
     // takes the window's font), the text the control starts with, and the name a screen reader
@@ -150,14 +182,12 @@ TForm1::TForm1(QWidget* parent)
         c.widget->setGeometry(c.left, c.top, c.width, c.height);
         if (c.hauteur_police != 0) {
             c.widget->setFont(police(c.hauteur_police));
-            colorer(c.widget, c.couleur);
         }
+        couleurs_.push_back({c.widget, c.hauteur_police != 0 ? c.couleur : clRed});
         ecrire(c.widget, QString::fromUtf8(c.texte));
         c.widget->setAccessibleName(QString::fromUtf8(c.nom != nullptr ? c.nom : c.texte));
-        if (qobject_cast<QPushButton*>(c.widget) == nullptr) {
-            masquer_selection_hors_focus(c.widget);
-        }
     }
+    colorer_controles();
 
     // Made after the controls, so that it outlives them when the form goes.
     auto* style_champ = new StyleChamp;
@@ -199,6 +229,31 @@ void TForm1::Button2Click() {
 
 void TForm1::Button3Click() {
     executer([&] { tavelor::commande_solution(etat_, volet_solution_); });
+}
+
+bool TForm1::event(QEvent* evenement) {
+    const bool traite = QWidget::event(evenement);
+    // The desktop changed its palette, from light to dark or back.
+    if (evenement->type() == QEvent::ApplicationPaletteChange) {
+        colorer_controles();
+    }
+    return traite;
+}
+
+void TForm1::colorer_controles() {
+    for (const auto& [w, couleur] : couleurs_) {
+        colorer(w, couleur);
+    }
+}
+
+GardeCollage TForm1::garde() {
+    return [this](const QWidget& cible, const QString& texte) {
+        const std::size_t marge =
+            qobject_cast<const QLineEdit*>(&cible) != nullptr
+                ? marge_collage_champ(static_cast<const QLineEdit&>(cible), texte)
+                : marge_collage_volet(static_cast<const QPlainTextEdit&>(cible), texte);
+        return accorder_memoire(this, reserve_, marge);
+    };
 }
 
 void TForm1::executer(const std::function<void()>& commande) {

@@ -4,14 +4,18 @@
 
 #include "base/etat_tirage.h"
 #include "ui/memoire.h"
+#include "ui/saisie.h"
 #include "ui/volet_texte.h"
 
+#include <QColor>
 #include <QLineEdit>
+#include <QList>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -38,8 +42,14 @@ class TForm1 : public QWidget {
 
     const tavelor::EtatTirage& etat() const { return etat_; }
 
+  protected:
+    bool event(QEvent* evenement) override;
+
   private:
     void executer(const std::function<void()>& commande);
+    void colorer_controles();
+    // Asks for the memory a paste or a drop into one of the controls needs.
+    GardeCollage garde();
 
     // The program's one draw, for as long as the window lives.
     tavelor::EtatTirage etat_;
@@ -47,4 +57,6 @@ class TForm1 : public QWidget {
     VoletTexte volet_solution_;
     VoletTexte volet_memo1_;
     ReserveMemoire reserve_;
+    // The form and each control with the colour of its text.
+    QList<std::pair<QWidget*, QColor>> couleurs_;
 };

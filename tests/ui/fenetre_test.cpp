@@ -436,5 +436,11 @@ class FenetreTest : public QObject {
     }
 };
 
-QTEST_MAIN(FenetreTest)
+int main(int argc, char* argv[]) {
+    // The program's own application object, as Projet_Tavelor makes it.
+    ApplicationTavelor application(argc, argv);
+    FenetreTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "fenetre_test.moc"

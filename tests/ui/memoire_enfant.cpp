@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The window run to the end of its memory, for memoire_test: it lowers its own address-space
-// limit just above what it uses, clicks HASARD until the error box shows, and reports each box,
-// the clicks it took and the state left, one line each on standard output.
+// limit just above what it uses, clicks HASARD until the error box shows, then pastes and drops
+// a large text into the panes and the entry field, and reports each box, the clicks it took and
+// the state left, one line each on standard output.
 #include "jeu/tirage.h"
 #include "ui/Unite_Tavelor.h"
+#include "ui/application.h"
 
-#include <QApplication>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QSocketNotifier>
 #include <QTest>
 #include <QTextBlock>
@@ -17,6 +24,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace {
@@ -90,10 +98,61 @@ QString accord(const TForm1& form) {
                : QStringLiteral("desaccord");
 }
 
+// What a refused paste must leave as it was: a pane's text, its revision and its cursor, a
+// field's text and its cursor.
+QString empreinte(const QWidget* w) {
+    if (const auto* volet = qobject_cast<const QPlainTextEdit*>(w)) {
+        return QStringLiteral("%1 %2 %3")
+            .arg(volet->document()->characterCount())
+            .arg(volet->document()->revision())
+            .arg(volet->textCursor().position());
+    }
+    // Its hash rather than a copy, which could not be had.
+    const auto* champ = qobject_cast<const QLineEdit*>(w);
+    return QStringLiteral("%1 %2 %3")
+        .arg(champ->text().size())
+        .arg(qHash(champ->text()))
+        .arg(champ->cursorPosition());
+}
+
+// Delivered as a drag from another program would be: to a pane's viewport, the widget under the
+// mouse.
+void deposer(QWidget* cible, const QMimeData* donnees) {
+    if (auto* volet = qobject_cast<QPlainTextEdit*>(cible)) {
+        cible = volet->viewport();
+    }
+    const QPointF point(cible->width() / 2.0, cible->height() / 2.0);
+    QDragEnterEvent entree(point.toPoint(), Qt::CopyAction, donnees, Qt::LeftButton,
+                           Qt::NoModifier);
+    QCoreApplication::sendEvent(cible, &entree);
+    QDropEvent depot(point, Qt::CopyAction, donnees, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(cible, &depot);
+}
+
+// Paste by the context menu: its paste action, the one that shows the paste's shortcut, chosen
+// with the keyboard.
+void coller_par_le_menu(QWidget* cible) {
+    const QPoint point(cible->width() / 2, cible->height() / 2);
+    QContextMenuEvent demande(QContextMenuEvent::Keyboard, point, cible->mapToGlobal(point));
+    QCoreApplication::sendEvent(cible, &demande);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+        return;
+    }
+    const QString raccourci =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions()) {
+        if (action->text().endsWith(raccourci)) {
+            menu->setActiveAction(action);
+        }
+    }
+    QTest::keyClick(menu, Qt::Key_Return);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    ApplicationTavelor application(argc, argv);
     TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
@@ -103,6 +162,24 @@ int main(int argc, char* argv[]) {
     application.installEventFilter(&temoin);
     form.Edit5->setText(QStringLiteral("5 6 6 8 25 100 987"));
     dire(QStringLiteral("debut"));
+
+    // A text of 4.9 MB, 5,200 lines of 50 draws, in the clipboard and ready to drop: made while
+    // there is room for it.
+    QString grand;
+    {
+        QString ligne;
+        for (int k = 0; k < 50; ++k) {
+            ligne += QStringLiteral("5 6 6 8 25 100 987 ");
+        }
+        ligne += QLatin1Char('\n');
+        grand.reserve(ligne.size() * 5200);
+        for (int k = 0; k < 5200; ++k) {
+            grand += ligne;
+        }
+    }
+    QGuiApplication::clipboard()->setText(grand);
+    QMimeData depose;
+    depose.setText(grand);
 
     const rlim_t sans_contrainte = limite_actuelle();
     if (!limiter(espace_utilise() + marge_limite)) {
@@ -120,6 +197,34 @@ int main(int argc, char* argv[]) {
         QTest::mouseClick(bouton, Qt::LeftButton);
     }
     dire(QStringLiteral("encore\t%1\t").arg(temoin.boites) + accord(form));
+
+    // Each paste and drop is refused with the box, and its control stays as it was.
+    const auto ctrl_v = [](QWidget* w) { QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier); };
+    const auto depot = [&](QWidget* w) { deposer(w, &depose); };
+    const struct {
+        const char* nom;
+        QWidget* cible;
+        std::function<void(QWidget*)> geste;
+    } collages[] = {
+        {"tirage", form.tirage, ctrl_v},
+        {"solution", form.solution, ctrl_v},
+        {"Memo1", form.Memo1, ctrl_v},
+        {"Edit5", form.Edit5, ctrl_v},
+        {"Memo1 menu", form.Memo1, coller_par_le_menu},
+        {"Edit5 menu", form.Edit5, coller_par_le_menu},
+        {"Memo1 depot", form.Memo1, depot},
+        {"Edit5 depot", form.Edit5, depot},
+    };
+    for (const auto& c : collages) {
+        const int boites_avant = temoin.boites;
+        const QString avant = empreinte(c.cible);
+        c.cible->setFocus();
+        c.geste(c.cible);
+        dire(QStringLiteral("collage\t%1\t%2\t")
+                 .arg(QString::fromUtf8(c.nom))
+                 .arg(temoin.boites - boites_avant) +
+             (empreinte(c.cible) == avant ? QStringLiteral("inchange") : QStringLiteral("change")));
+    }
 
     // Still answering: each line on standard input is echoed from the event loop.
     QSocketNotifier lecteur(STDIN_FILENO, QSocketNotifier::Read);
@@ -142,5 +247,11 @@ int main(int argc, char* argv[]) {
     const bool nouveau = temoin.boites == boites && form.tirage->blockCount() == lignes + 1;
     dire(QStringLiteral("apres\t") +
          (nouveau ? QStringLiteral("tirage\t") : QStringLiteral("rien\t")) + accord(form));
+
+    // And a paste that fits goes in.
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    form.Memo1->moveCursor(QTextCursor::End);
+    QTest::keyClick(form.Memo1, Qt::Key_V, Qt::ControlModifier);
+    dire(QStringLiteral("colle\t") + form.Memo1->document()->lastBlock().text());
     return 0;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Running out of memory in the window, for real: memoire_enfant runs the window under an
 // address-space limit and clicks until memory runs out; the error box must show, every later
-// command must be refused the same way, and the window must go on answering.
+// command, paste and drop must be refused the same way, and the window must go on answering.
 #include "ui/application.h"
 
 #include <QProcess>
@@ -69,12 +69,24 @@ class MemoireTest : public QObject {
         }
         QCOMPARE(suivante(enfant), (QStringList{"encore", "4", "accord"}));
 
+        // A paste or a drop of 4.9 MB into each pane and the entry field, by the keyboard, the
+        // context menu and the mouse: each is refused with the box and inserts nothing.
+        for (const char* cas : {"tirage", "solution", "Memo1", "Edit5", "Memo1 menu", "Edit5 menu",
+                                "Memo1 depot", "Edit5 depot"}) {
+            l = suivante(enfant);
+            if (l != boite) {
+                QFAIL(qPrintable(QString::fromUtf8(cas) + QStringLiteral(": ") + pas_de_boite(l)));
+            }
+            QCOMPARE(suivante(enfant), (QStringList{"collage", cas, "1", "inchange"}));
+        }
+
         enfant.write("?\n");
         QCOMPARE(suivante(enfant), QStringList{"vivant"});
         enfant.write("?\n");
         QCOMPARE(suivante(enfant), QStringList{"vivant"});
         enfant.closeWriteChannel();
         QCOMPARE(suivante(enfant), (QStringList{"apres", "tirage", "accord"}));
+        QCOMPARE(suivante(enfant), (QStringList{"colle", "abc"}));
         QVERIFY(enfant.waitForFinished(60000));
         QCOMPARE(enfant.exitStatus(), QProcess::NormalExit);
         QCOMPARE(enfant.exitCode(), 0);
