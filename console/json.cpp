@@ -48,6 +48,10 @@ std::string objet_json(const Reponse& r, std::optional<std::size_t> ligne) {
         objet["cible"] = r.cible;
         objet["trouve"] = r.trouve;
         objet["etapes"] = etapes(r.chemin);
+        if (r.toutes) {
+            objet["nombre_de_facons"] = r.toutes->size();
+            objet["toutes"] = *r.toutes;
+        }
         if (r.plus_proche) {
             objet["plus_proche"] = {{"valeur", r.plus_proche->valeur},
                                     {"ecart", r.plus_proche->ecart},

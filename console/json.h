@@ -11,8 +11,9 @@
 namespace tavelor::console {
 
 // One JSON object, without its line end: "entree", "ligne" when there is one, "etat", and for
-// an accepted entry "plaques", "cible", "trouve", "etapes", and "plus_proche" when it was asked
-// for and there is no solution. Bytes of the entry that are not UTF-8 become U+FFFD.
+// an accepted entry "plaques", "cible", "trouve", "etapes", "nombre_de_facons" and "toutes" with
+// --toutes, and "plus_proche" when it was asked for and there is no solution. Bytes of the entry
+// that are not UTF-8 become U+FFFD.
 std::string objet_json(const Reponse& reponse, std::optional<std::size_t> ligne);
 
 } // namespace tavelor::console

@@ -101,7 +101,7 @@ constexpr Option compte(std::string_view nom, unsigned modes) {
     return o;
 }
 
-constexpr std::array<Option, 10> options = {
+constexpr std::array<Option, 11> options = {
     decide("--help", en_entrees | en_bilan, Action::aide),
     decide("-h", en_entrees | en_bilan, Action::aide),
     decide("--version", en_entrees, Action::version),
@@ -109,6 +109,7 @@ constexpr std::array<Option, 10> options = {
     regle("--plus-proche", en_entrees, &Reglages::plus_proche),
     // In the whole game's mode, the summary as one JSON object.
     regle("--json", en_entrees | en_bilan, &Reglages::json),
+    regle("--toutes", en_entrees, &Reglages::toutes),
     // Its mode is already known when the table is read.
     compte("--bilan", en_bilan),
     regle_bilan("--csv", &ReglagesBilan::csv),
@@ -203,6 +204,9 @@ Options lire_options(std::span<const char* const> arguments) {
     }
     if (bilan && resultat.bilan.csv && resultat.reglages.json) {
         resultat.erreur = usage("--csv et --json ne vont pas ensemble");
+    }
+    if (resultat.reglages.toutes && resultat.reglages.plus_court) {
+        resultat.erreur = usage("--toutes et --plus-court ne vont pas ensemble");
     }
     return resultat;
 }

@@ -22,6 +22,7 @@ enum class Action { resoudre, aide, version };
 struct Reglages {
     bool plus_court = false;  // the first of the shortest ways, in place of the window's
     bool plus_proche = false; // with no solution, the nearest value and a way to it
+    bool toutes = false;      // every distinct way, counted, in place of the window's steps
     bool json = false;        // one JSON object a line in place of the text
 };
 
@@ -50,7 +51,8 @@ struct Options {
 // Reads the arguments after the program's name, left to right. "--" ends the options; before
 // it, an argument that starts with "--" must be an option of the mode, and -h or --help, or
 // --version, decides the action at once, whatever follows. In the whole game's mode, an option
-// given twice and an argument that is not an option are usage errors.
+// given twice and an argument that is not an option are usage errors; with entries, --toutes
+// and --plus-court together are one: the list has no one way to shorten.
 Options lire_options(std::span<const char* const> arguments);
 
 } // namespace tavelor::console

@@ -2,6 +2,7 @@
 #include "console/reponse.h"
 
 #include "analyse/plus_court.h"
+#include "analyse/toutes.h"
 #include "base/volet.h"
 #include "jeu/solution.h"
 
@@ -36,7 +37,20 @@ Reponse repondre(std::string_view entree, const Reglages& reglages) {
     const Nombres nombres = en_jeu(etat.plaques);
     // One step is as short as a way gets.
     const bool raccourcir = reglages.plus_court && r.chemin.size() > 1;
-    if (raccourcir) {
+    if (reglages.toutes) {
+        // No way without a solution; but a solution may have no way, when it needs what the
+        // rules leave out (10 / 10 for a 1): then the count is 0.
+        r.toutes.emplace();
+        if (!r.trouve) {
+            r.lignes.push_back("  il n'y a pas de solution !");
+        } else {
+            *r.toutes = toutes_les_facons(nombres, nombre_plaques, r.cible);
+            r.lignes.push_back("  nombre de façons : " + std::to_string(r.toutes->size()));
+            for (const std::string& facon : *r.toutes) {
+                r.lignes.push_back("  " + facon);
+            }
+        }
+    } else if (raccourcir) {
         r.chemin = plus_court(nombres, nombre_plaques, r.cible, r.chemin).value_or(r.chemin);
         for (const Coup& coup : r.chemin) {
             r.lignes.push_back(ligne_etape(coup));

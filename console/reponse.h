@@ -28,9 +28,11 @@ struct Reponse {
     bool trouve = false;
     Chemin chemin; // the steps shown: the window's, or the first shortest
     std::optional<PlusProche> plus_proche;
+    std::optional<std::vector<std::string>> toutes; // with --toutes: every way, as written
 };
 
-// CHOIX  PERSONNEL then SOLUTION on a fresh draw, and what `reglages` add.
+// CHOIX  PERSONNEL then SOLUTION on a fresh draw, and what `reglages` add. With --toutes the
+// list of ways stands where SOLUTION's report would, and --plus-court is not looked at.
 Reponse repondre(std::string_view entree, const Reglages& reglages);
 
 } // namespace tavelor::console

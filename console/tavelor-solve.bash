@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # bash completion for tavelor-solve: the options of the mode the words so far choose, each once
-# where the mode wants it once, and the values of --cibles and --taches.
+# where the mode wants it once, none that would clash with one given, and the values of
+# --cibles and --taches.
 
 _tavelor_solve() {
     local cur=${COMP_WORDS[COMP_CWORD]}
@@ -45,9 +46,9 @@ _tavelor_solve() {
     if [[ -n $bilan ]]; then
         options=(--cibles --csv --json --taches --help)
     else
-        options=(--plus-court --plus-proche --json --help --version)
+        options=(--plus-court --plus-proche --toutes --json --help --version)
         # --bilan makes the other mode, whose options these words would not be.
-        if [[ -z $entree && $vus != *' --plus-'* ]]; then
+        if [[ -z $entree && $vus != *' --plus-'* && $vus != *' --toutes '* ]]; then
             options+=(--bilan)
         fi
     fi
@@ -57,6 +58,9 @@ _tavelor_solve() {
         # --csv and --json write the whole game two ways: one of them.
         [[ -n $bilan && $o == --csv && $vus == *' --json '* ]] && continue
         [[ -n $bilan && $o == --json && $vus == *' --csv '* ]] && continue
+        # So do --toutes and --plus-court, in place of the steps.
+        [[ $o == --toutes && $vus == *' --plus-court '* ]] && continue
+        [[ $o == --plus-court && $vus == *' --toutes '* ]] && continue
         offerts+=("$o")
     done
     COMPREPLY=($(compgen -W "${offerts[*]}" -- "$cur"))

@@ -34,7 +34,8 @@ TEST_P(Completion, OffersTheOptionsOfTheMode) {
     EXPECT_EQ(c.fichiers[1], GetParam().propositions);
 }
 
-const std::string entrees = "--bilan\n--help\n--json\n--plus-court\n--plus-proche\n--version\n";
+const std::string entrees =
+    "--bilan\n--help\n--json\n--plus-court\n--plus-proche\n--toutes\n--version\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Console, Completion,
@@ -42,10 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasCompletion{"every_option", "tavelor-solve --", entrees},
         CasCompletion{"a_prefix", "tavelor-solve --p", "--plus-court\n--plus-proche\n"},
         CasCompletion{"csv_only_in_the_whole_game", "tavelor-solve --c", "\n"},
-        CasCompletion{"given_once", "tavelor-solve --json --plus-court --",
+        CasCompletion{"given_once_and_no_clash", "tavelor-solve --json --plus-court --",
                       "--help\n--plus-proche\n--version\n"},
+        CasCompletion{"every_way_or_the_shortest", "tavelor-solve --toutes --",
+                      "--help\n--json\n--plus-proche\n--version\n"},
         CasCompletion{"no_whole_game_after_an_entry", "tavelor-solve 5 6 --",
-                      "--help\n--json\n--plus-court\n--plus-proche\n--version\n"},
+                      "--help\n--json\n--plus-court\n--plus-proche\n--toutes\n--version\n"},
         CasCompletion{"nothing_after_dash_dash", "tavelor-solve -- --", "\n"},
         CasCompletion{"no_option_for_a_number", "tavelor-solve 5 6 6 8 25 100 ''", "\n"},
         CasCompletion{"whole_game", "tavelor-solve --bilan --",

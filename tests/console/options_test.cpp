@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// tavelor-solve's options: the shortest way, the nearest value, JSON lines, help and version.
+// tavelor-solve's options: the shortest way, the nearest value, every way, JSON lines, help and
+// version.
 #include "lancement.h"
 
 #include <nlohmann/json.hpp>
@@ -50,9 +51,45 @@ const std::string bloc_250_proche = bloc_250 + "  le plus proche : 248 (à 2 pr�
                                                "  252   -   4   =   248\n"
                                                "\n";
 
+// Every way in place of the steps, with its count; a plate that is the target is a way too.
+const std::string bloc_987_toutes =
+    " il faut obtenir   987    avec  :       5   6   6   8   25   100\n"
+    "  nombre de façons : 4\n"
+    "  (100 - 8) x (6 + 5) - 25\n"
+    "  (100 - 25) x (8 + 5) + 6 + 6\n"
+    "  (100 x 5 + 6) x (8 - 6) - 25\n"
+    "  25 x 6 x 6 + 100 - 8 - 5\n"
+    "\n";
+const std::string bloc_952_toutes =
+    " il faut obtenir   952    avec  :       3   6   25   50   75   100\n"
+    "  nombre de façons : 2\n"
+    "  ((100 + 6) x 75 x 3 - 50) / 25\n"
+    "  (100 + 3) x 75 x 6 / 50 + 25\n"
+    "\n";
+const std::string bloc_100_toutes =
+    " il faut obtenir   100    avec  :       1   1   1   1   1   99\n"
+    "  nombre de façons : 1\n"
+    "  99 + 1\n"
+    "\n";
+const std::string bloc_plaque_toutes =
+    " il faut obtenir   100    avec  :       1   1   1   1   1   100\n"
+    "  nombre de façons : 1\n"
+    "  100\n"
+    "\n";
+const std::string bloc_831 = " il faut obtenir   831    avec  :       1   3   7   10   25   50\n"
+                             "  il n'y a pas de solution !\n";
+const std::string bloc_831_proche = bloc_831 + "  le plus proche : 830 (à 1 près)\n"
+                                               "  1   +   7   =   8\n"
+                                               "  3   x   25   =   75\n"
+                                               "  8   +   75   =   83\n"
+                                               "  10   x   83   =   830\n"
+                                               "\n";
+
 const std::vector<std::string> court = {"--plus-court"};
 const std::vector<std::string> proche = {"--plus-proche"};
 const std::vector<std::string> les_deux = {"--plus-court", "--plus-proche"};
+const std::vector<std::string> toutes = {"--toutes"};
+const std::vector<std::string> toutes_proche = {"--toutes", "--plus-proche"};
 
 std::vector<std::string> avec(std::vector<std::string> options, const std::string& entree) {
     options.push_back(entree);
@@ -80,6 +117,21 @@ INSTANTIATE_TEST_SUITE_P(
             0},
         Cas{"options_on_standard_input", les_deux, "1 2 4 6 10 100 122\nfoo\n1 2 3 4 5 6 999\n",
             bloc_122_court + bloc_format + bloc_999_proche, 1},
+        Cas{"toutes_lists_every_way", avec(toutes, "5 6 6 8 25 100 987"), "", bloc_987_toutes, 0},
+        Cas{"toutes_two_ways", avec(toutes, "3 6 25 50 75 100 952"), "", bloc_952_toutes, 0},
+        Cas{"toutes_one_way", avec(toutes, "1 1 1 1 1 99 100"), "", bloc_100_toutes, 0},
+        Cas{"toutes_plate", avec(toutes, "1 1 1 1 1 100 100"), "", bloc_plaque_toutes, 0},
+        Cas{"toutes_no_way", avec(toutes, "1 3 7 10 25 50 831"), "", bloc_831 + "\n", 0},
+        // The window's way divides 10 by 10, as no way may: a solution, and no way.
+        Cas{"toutes_solution_without_a_way", avec(toutes, "1 4 6 10 10 100 711"), "",
+            " il faut obtenir   711    avec  :       1   4   6   10   10   100\n"
+            "  nombre de façons : 0\n\n",
+            0},
+        Cas{"toutes_nearest", avec(toutes_proche, "1 3 7 10 25 50 831"), "", bloc_831_proche, 0},
+        Cas{"toutes_proche_with_a_solution", avec(toutes_proche, "1 1 1 1 1 99 100"), "",
+            bloc_100_toutes, 0},
+        Cas{"toutes_on_standard_input", toutes, "5 6 6 8 25 100 987\nfoo\n\n1 3 7 10 25 50 831\n",
+            bloc_987_toutes + bloc_format + bloc_831 + "\n", 1},
         Cas{"after_dash_dash_not_an_option", {"--", "--plus-court"}, "", bloc_format, 1},
         Cas{"byte_order_mark_skipped",
             {},
@@ -163,6 +215,47 @@ TEST(TavelorSolveJson, ArgumentsHaveNoLineNumber) {
                                            etape(100, "+", 22, 122)}));
 }
 
+TEST(TavelorSolveJson, EveryWayCountedBesideTheWindowsSteps) {
+    const Execution e = lancer({"--json", "--toutes"}, "5 6 6 8 25 100 987\n1 3 7 10 25 50 831\n"
+                                                       "1 1 1 1 1 100 100\nfoo\n");
+    EXPECT_EQ(e.statut, 1);
+    const std::vector<Json> o = objets(e.sortie);
+    ASSERT_EQ(o.size(), 4u);
+    EXPECT_EQ(o[0]["nombre_de_facons"], 4);
+    EXPECT_EQ(o[0]["toutes"],
+              Json::array({"(100 - 8) x (6 + 5) - 25", "(100 - 25) x (8 + 5) + 6 + 6",
+                           "(100 x 5 + 6) x (8 - 6) - 25", "25 x 6 x 6 + 100 - 8 - 5"}));
+    EXPECT_EQ(o[0]["etapes"], Json::array({etape(5, "+", 6, 11), etape(100, "-", 8, 92),
+                                           etape(11, "x", 92, 1012), etape(1012, "-", 25, 987)}));
+    EXPECT_EQ(o[1]["trouve"], false);
+    EXPECT_EQ(o[1]["nombre_de_facons"], 0);
+    EXPECT_EQ(o[1]["toutes"], Json::array());
+    EXPECT_FALSE(o[1].contains("plus_proche"));
+    EXPECT_EQ(o[2]["etapes"], Json::array());
+    EXPECT_EQ(o[2]["toutes"], Json::array({"100"}));
+    EXPECT_FALSE(o[3].contains("toutes"));
+    EXPECT_FALSE(o[3].contains("nombre_de_facons"));
+    // Without the option, neither field.
+    const std::vector<Json> sans = objets(lancer({"--json", "5 6 6 8 25 100 987"}).sortie);
+    ASSERT_EQ(sans.size(), 1u);
+    EXPECT_FALSE(sans[0].contains("toutes"));
+    EXPECT_FALSE(sans[0].contains("nombre_de_facons"));
+}
+
+TEST(TavelorSolveOptions, ToutesWithPlusCourtIsAUsageError) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--toutes", "--plus-court", "5 6 6 8 25 100 987"},
+          std::vector<std::string>{"--plus-court", "5 6 6 8 25 100 987", "--toutes"},
+          std::vector<std::string>{"--json", "--plus-court", "--plus-proche", "--toutes"}}) {
+        const Execution e = lancer(arguments, "5 6 6 8 25 100 987\n");
+        SCOPED_TRACE(arguments.front());
+        EXPECT_EQ(e.statut, 2);
+        EXPECT_EQ(e.sortie, "");
+        EXPECT_EQ(e.erreurs, "tavelor-solve : --toutes et --plus-court ne vont pas ensemble (voir "
+                             "tavelor-solve --help)\n");
+    }
+}
+
 TEST(TavelorSolveJson, NearestIsAPlate) {
     const Execution e = lancer({"--json", "--plus-proche", "54 59 65 72 100 100 101"});
     const std::vector<Json> o = objets(e.sortie);
@@ -188,8 +281,9 @@ TEST(TavelorSolveOptions, HelpFitsIn80ColumnsAndNamesEveryOption) {
     while (std::getline(lignes, ligne)) {
         EXPECT_LE(colonnes(ligne), 80u) << ligne;
     }
-    for (const char* mot : {"--plus-court", "--plus-proche", "--json", "--version", "-h",
-                            "\"plus_proche\"", "\"ligne\"", "\"resultat\"", "$", "5a", "-5x"}) {
+    for (const char* mot : {"--plus-court", "--plus-proche", "--toutes", "--json", "--version",
+                            "-h", "\"plus_proche\"", "\"ligne\"", "\"resultat\"",
+                            "\"nombre_de_facons\"", "\"toutes\"", "$", "5a", "-5x"}) {
         EXPECT_NE(longue.sortie.find(mot), std::string::npos) << mot;
     }
 }
