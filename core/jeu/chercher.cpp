@@ -9,7 +9,7 @@
 //   tested in place rather than by one more call;
 // - below the first call only a step's result is compared with the target, the numbers it
 //   left untouched having been compared one level up;
-// - a search still running after a thousand calls asks whether the target can be made at
+// - a search still running after a hundred calls asks whether the target can be made at
 //   all, which ends at once a draw without a solution; if it can, the search starts again,
 //   keeping the failures it has remembered, and explores a set of five numbers only if it can
 //   make the target;
@@ -28,8 +28,11 @@ namespace tavelor {
 namespace {
 
 // Calls of a search before it asks whether the target can be made at all. More would spare
-// the question to more draws with a solution, but a draw without one pays for every call.
-constexpr std::int64_t budget_appels = 1000;
+// the question to more draws with a solution, but a draw without one pays for every call, and
+// a draw that needs all six numbers pays for them before its sets of five are tested. Over the
+// pool, 100 costs the fewest instructions: the question on six numbers is cheap next to the
+// calls it saves, its tables then serving the tests of five.
+constexpr std::int64_t budget_appels = 100;
 
 // Sets of numbers in play that cannot reach the target. A lossy cache: a set stored in an
 // occupied slot replaces the one there, and forgetting a set only costs searching it again.
@@ -180,7 +183,7 @@ class EchecsConnus {
 // What a thread's searches reuse from one to the next instead of allocating it each time.
 struct Memoire {
     EchecsConnus echecs;
-    TablesValeurs valeurs;
+    AtteignableSurSix valeurs;
 };
 
 // One per thread, so that searches on several threads never share it.
@@ -204,12 +207,14 @@ class Recherche {
     }
     bool interrompue() const { return interrompue_; }
 
-    // From now on a set of five numbers is explored only if it can make the target at all.
+    // From now on a set of five numbers is explored only if it can make the target at all: for
+    // a search from six numbers, `valeurs_` has just tested them.
     void tester_cinq() { tester_cinq_ = true; }
 
     // True when the target was met; then niveau() is the count in play at that moment and
     // etape(n) the step made at level n, for n above it.
     bool chercher(const Nombres& a, int n) {
+        depart_ = n;
         for (int k = 0; k < n; ++k) {
             if (a[k] == cible_) {
                 niveau_ = n;
@@ -244,7 +249,7 @@ class Recherche {
             echecs_.ajouter(a, n);
             return false;
         }
-        if (n == 5 && tester_cinq_ && !cible_atteignable(a, n, cible_, valeurs_)) {
+        if (n == 5 && tester_cinq_ && !cinq_possible(a)) {
             echecs_.ajouter(a, n);
             return false;
         }
@@ -252,6 +257,9 @@ class Recherche {
         for (int i = 0; i < n - 1; ++i) {
             for (int j = i + 1; j < n; ++j) {
                 sans_paire(a, n, i, j, b);
+                if (n == nombre_plaques) {
+                    paire_ = {i, j};
+                }
                 const bool trouve = essayer_operations(a[i], a[j], [&](const Coup& etape) {
                     chemin_[n] = etape;
                     if (etape.resultat == cible_) {
@@ -270,6 +278,14 @@ class Recherche {
             echecs_.ajouter(a, n);
         }
         return false;
+    }
+
+    // Whether five numbers can make the target: below six, those a step on the pair paire_ left.
+    bool cinq_possible(const Nombres& a) {
+        if (depart_ == nombre_plaques) {
+            return valeurs_.tester_cinq(paire_[0], paire_[1], a[n_cinq - 1]);
+        }
+        return valeurs_.tester(a, n_cinq, cible_);
     }
 
     // Whether three numbers, none the target, may make it; false only when they cannot. The
@@ -324,7 +340,10 @@ class Recherche {
     int niveau_ = 0;
     std::array<Coup, nombre_plaques + 1> chemin_{};
     EchecsConnus& echecs_;
-    TablesValeurs& valeurs_;
+    AtteignableSurSix& valeurs_;
+    static constexpr int n_cinq = 5;
+    int depart_ = 0;             // how many numbers the search started from
+    std::array<int, 2> paire_{}; // the pair of the step at six numbers being explored
     std::int64_t restant_ = -1;
     bool interrompue_ = false;
     bool tester_cinq_ = false;
@@ -342,7 +361,7 @@ void chercher(EtatTirage& etat, const Nombres& a, int n) {
     recherche.limiter(budget_appels);
     bool trouve = recherche.chercher(a, n);
     if (recherche.interrompue()) {
-        if (!cible_atteignable(a, n, etat.nombre_a_trouver, memoire.valeurs)) {
+        if (!memoire.valeurs.tester(a, n, etat.nombre_a_trouver)) {
             return;
         }
         recherche.limiter(-1);

@@ -3,18 +3,24 @@
 // for at once; subsets of five and six are never built, being far larger: the last step that
 // would make the target from them is undone instead, and what it needs is looked up among the
 // smaller subsets' values. The first sign that the target can be made ends the call.
+// The search then asks about sets of five made of its six plates: four of them and the result r
+// of a step on the other two. The six plates' tables serve those as they are; only the ways in
+// which r takes part are undone, and what they need beyond the tables (for each pair and each set
+// of three plates, the values that some of them turn into the target) is built once for all.
 #include "jeu/cible_atteignable.h"
+
+#include "base/operations.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
+#include <utility>
 
 namespace tavelor {
 namespace {
 
 constexpr int max_nombres = nombre_plaques;
-constexpr int bits_trois = 7;   // 128 slots for at most 48 values
-constexpr int bits_quatre = 11; // 2048 slots for at most 960 values, most often under 250
 constexpr int bits_appel = 64 - 40;
 static_assert(borne_valeurs == std::int64_t{1} << (64 - bits_appel));
 
@@ -27,30 +33,22 @@ constexpr std::array<int, 64> taille = [] {
     return t;
 }();
 
-// Where each subset of three or four numbers (a mask of six bits) keeps its table.
-struct Disposition {
-    std::array<int, 64> table{};
-    std::array<std::size_t, TablesValeurs::nombre_tables> debut{};
-    std::array<int, TablesValeurs::nombre_tables> bits{};
-    std::size_t total = 0;
-};
-
-constexpr Disposition disposition = [] {
-    Disposition d;
+// Which table each subset of three or four numbers (a mask of six bits) keeps its values in:
+// the sets of three first, as TablesValeurs lays them out.
+constexpr std::array<int, 64> table_de = [] {
+    std::array<int, 64> d{};
     int t = 0;
     for (int n = 3; n <= 4; ++n) {
         for (unsigned m = 0; m < 64; ++m) {
             if (taille[m] == n) {
-                d.table[m] = t;
-                d.bits[t] = n == 3 ? bits_trois : bits_quatre;
-                d.debut[t] = d.total;
-                d.total += std::size_t{1} << d.bits[t];
-                ++t;
+                d[m] = t++;
             }
         }
     }
     return d;
 }();
+static_assert(table_de[0b111000] == TablesValeurs::tables_trois - 1 &&
+              table_de[0b001111] == TablesValeurs::tables_trois);
 
 // Whether d divides v, both positive: in 32 bits when they fit, a division several times
 // quicker than in 64.
@@ -119,10 +117,86 @@ constexpr std::array<unsigned, 15> paires = [] {
     return p;
 }();
 
+// Which of the 15 pairs of six numbers a mask of two bits is.
+constexpr std::array<int, 64> indice_paire = [] {
+    std::array<int, 64> t{};
+    for (int k = 0; k < 15; ++k) {
+        t[paires[static_cast<std::size_t>(k)]] = k;
+    }
+    return t;
+}();
+
+// A set of values below borne_valeurs in 2^bits slots, emptied at once: each slot carries the
+// number of the filling that wrote it, as TablesValeurs does.
+template <int bits> class Ensemble {
+  public:
+    Ensemble() { cases_.fill(0); }
+
+    void vider() {
+        if (++remplissage_ == std::uint64_t{1} << bits_appel) {
+            cases_.fill(0);
+            remplissage_ = 1;
+        }
+    }
+
+    bool contient(std::int64_t v) const {
+        const std::uint64_t k = cle(v);
+        for (std::size_t i = place(k);; i = (i + 1) & masque) {
+            if (cases_[i] == k) {
+                return true;
+            }
+            if (cases_[i] >> (64 - bits_appel) != remplissage_) {
+                return false;
+            }
+        }
+    }
+
+    void ajouter(std::int64_t v) {
+        const std::uint64_t k = cle(v);
+        for (std::size_t i = place(k);; i = (i + 1) & masque) {
+            if (cases_[i] == k) {
+                return;
+            }
+            if (cases_[i] >> (64 - bits_appel) != remplissage_) {
+                cases_[i] = k;
+                return;
+            }
+        }
+    }
+
+  private:
+    static constexpr std::size_t masque = (std::size_t{1} << bits) - 1;
+    std::uint64_t cle(std::int64_t v) const {
+        return remplissage_ << (64 - bits_appel) | static_cast<std::uint64_t>(v);
+    }
+    static std::size_t place(std::uint64_t k) {
+        return static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+    }
+    std::array<std::uint64_t, std::size_t{1} << bits> cases_;
+    std::uint64_t remplissage_ = 1;
+};
+
+// For the sets of five made of six numbers, what some of the six then do with a value u to make
+// the target, built the first time a set of five needs it: for each pair, the values u with
+// which some of it make the target (at most 109, in 256 slots); for each set of three, the
+// values u that a value of two of them then the third turn into the target (at most 240, in
+// 512 slots).
+struct Inverses {
+    std::array<Ensemble<8>, 15> par_paire;
+    std::array<Ensemble<9>, 20> par_trois;
+    unsigned paires_faites = 0; // one bit per pair
+    unsigned trois_faits = 0;   // one bit per table of three
+};
+
 class Calcul {
   public:
-    Calcul(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables)
-        : a_(a), n_(n), cible_(cible), tables_(tables) {}
+    Calcul(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables,
+           Inverses* inverses = nullptr)
+        : a_(a), n_(n), cible_(cible), tables_(tables), inverses_(inverses) {}
+
+    // True when cinq() may be asked: the last call of atteignable() on six numbers found that
+    // no four of them or fewer make the target, or completer() has run since.
+    bool cinq_prets() const { return cinq_prets_; }
 
     bool atteignable() {
         tables_.nouvel_appel();
@@ -144,12 +218,102 @@ class Calcul {
             }
         }
         quatre_construits_ = true;
+        if (inverses_ != nullptr) {
+            preparer_cinq();
+        }
         for (int k = 0; k < n_; ++k) {
             if (dans_cinq(complet ^ (1u << k), cible_)) {
                 return true;
             }
         }
         return dans_six(complet);
+    }
+
+    // Whether the target can be made from some of the four numbers of `quatre` and r, the
+    // result of a step on the other two. Unless some of the four make it alone, r takes part:
+    // with a value of some of the four, whose result some of the rest turn into the target.
+    // Every other set looked up is one of the six numbers' subsets, whose values are built.
+    bool cinq(unsigned quatre, std::int64_t r) {
+        if (r == cible_ || cible_dans_[quatre]) {
+            return true;
+        }
+        const auto dans_table = [&](unsigned m) {
+            return
+                [this, table = table_de[m]](std::int64_t y) { return tables_.contient(table, y); };
+        };
+        // r and the four.
+        if (defaire(cible_, r, dans_table(quatre))) {
+            return true;
+        }
+        for (int k = 0; k < n_; ++k) {
+            if ((quatre >> k & 1) == 0) {
+                continue;
+            }
+            const unsigned trois = quatre ^ (1u << k);
+            // r and three, then a[k] or nothing.
+            for (const std::int64_t w : dernier_[k]) {
+                if (w != 0 && defaire(w, r, dans_table(trois))) {
+                    return true;
+                }
+            }
+            // r and a[k], then some of the three.
+            if (essayer_resultats(r, a_[k], [&](std::int64_t w) { return avec_trois(trois, w); })) {
+                return true;
+            }
+        }
+        // r and a pair, then some of the other pair.
+        for (const unsigned p : paires) {
+            if ((p & quatre) != p) {
+                continue;
+            }
+            const auto& suite = inverse(quatre ^ p);
+            for (const std::int64_t x : deux_[p].v) {
+                if (x != 0 &&
+                    essayer_resultats(r, x, [&](std::int64_t u) { return suite.contient(u); })) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // When atteignable() on six numbers found the target among the values of four numbers or
+    // fewer: every subset's values built to the end, and for each set of four whether some of
+    // them make the target, which then answers cinq() at once.
+    void completer() {
+        tables_.nouvel_appel();
+        jusqu_au_bout_ = true;
+        construire_deux_trois();
+        for (unsigned m = 1; m < (1u << n_); ++m) {
+            if (taille[m] == 4) {
+                construire_quatre(m);
+            }
+        }
+        quatre_construits_ = true;
+        preparer_cinq();
+        std::array<bool, 64> fait_cible{};
+        for (unsigned m = 1; m < (1u << n_); ++m) {
+            switch (taille[m]) {
+            case 1:
+                fait_cible[m] = a_[std::countr_zero(m)] == cible_;
+                break;
+            case 2:
+            case 3:
+            case 4:
+                fait_cible[m] = dans(m, cible_);
+                break;
+            default:
+                break;
+            }
+        }
+        for (unsigned m = 1; m < (1u << n_); ++m) {
+            if (taille[m] != 4) {
+                continue;
+            }
+            for (unsigned s = m; s != 0; s = (s - 1) & m) {
+                cible_dans_[m] = cible_dans_[m] || fait_cible[s];
+            }
+        }
     }
 
   private:
@@ -165,6 +329,20 @@ class Calcul {
     // The values of every subset of two, three and four numbers; true as soon as one of them
     // is the target.
     bool construire() {
+        if (construire_deux_trois()) {
+            return true;
+        }
+        for (unsigned m = 1; m < (1u << n_); ++m) {
+            if (taille[m] == 4 && dans_quatre(m, cible_)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The values of every subset of two and three numbers; true as soon as one of them is the
+    // target, unless every value is wanted.
+    bool construire_deux_trois() {
         for (const unsigned m : paires) {
             if (m >= (1u << n_)) {
                 continue;
@@ -175,7 +353,7 @@ class Calcul {
             int q = 0;
             if (essayer_resultats(a_[i], a_[j], [&](std::int64_t r) {
                     p.v[q++] = r;
-                    return r == cible_;
+                    return r == cible_ && !jusqu_au_bout_;
                 })) {
                 return true;
             }
@@ -185,23 +363,18 @@ class Calcul {
                 return true;
             }
         }
-        for (unsigned m = 1; m < (1u << n_); ++m) {
-            if (taille[m] == 4 && dans_quatre(m, cible_)) {
-                return true;
-            }
-        }
         return false;
     }
 
     bool construire_trois(unsigned m) {
-        const int table = disposition.table[m];
+        const int table = table_de[m];
         Trois& t = trois_[table];
         t.taille = 0;
         const auto garder = [&](std::int64_t r) {
             if (tables_.ajouter(table, r)) {
                 t.v[t.taille++] = r;
             }
-            return r == cible_;
+            return r == cible_ && !jusqu_au_bout_;
         };
         for (int k = 0; k < n_; ++k) {
             if ((m >> k & 1) == 0) {
@@ -218,7 +391,7 @@ class Calcul {
 
     // The target is known not to be among them.
     void construire_quatre(unsigned m) {
-        const int table = disposition.table[m];
+        const int table = table_de[m];
         const auto garder = [&](std::int64_t r) {
             tables_.ajouter(table, r);
             return false;
@@ -227,7 +400,7 @@ class Calcul {
             if ((m >> k & 1) == 0) {
                 continue;
             }
-            const Trois& t = trois_[disposition.table[m ^ (1u << k)]];
+            const Trois& t = trois_[table_de[m ^ (1u << k)]];
             for (int q = 0; q < t.taille; ++q) {
                 essayer_resultats(a_[k], t.v[q], garder);
             }
@@ -265,10 +438,9 @@ class Calcul {
             return p.v[0] == v || p.v[1] == v || p.v[2] == v || p.v[3] == v;
         }
         case 3:
-            return tables_.contient(disposition.table[m], v);
+            return tables_.contient(table_de[m], v);
         default:
-            return quatre_construits_ ? tables_.contient(disposition.table[m], v)
-                                      : dans_quatre(m, v);
+            return quatre_construits_ ? tables_.contient(table_de[m], v) : dans_quatre(m, v);
         }
     }
 
@@ -320,7 +492,7 @@ class Calcul {
             if (taille[t] != 3 || (t & 1) == 0) {
                 continue;
             }
-            const Trois& x = trois_[disposition.table[t]];
+            const Trois& x = trois_[table_de[t]];
             for (int q = 0; q < x.taille; ++q) {
                 if (defaire(cible_, x.v[q], [&](std::int64_t y) { return dans(m ^ t, y); })) {
                     return true;
@@ -340,87 +512,232 @@ class Calcul {
         return false;
     }
 
-    const Nombres& a_;
+    // What cinq() needs of the six numbers beyond their subsets' values.
+    void preparer_cinq() {
+        cinq_prets_ = true;
+        inverses_->paires_faites = 0;
+        inverses_->trois_faits = 0;
+        for (int k = 0; k < n_; ++k) {
+            dernier_[k] = {};
+            dernier_[k][0] = cible_;
+            int q = 1;
+            defaire(cible_, a_[k], [&](std::int64_t w) {
+                dernier_[k][q++] = w;
+                return false;
+            });
+        }
+    }
+
+    // Whether the target can be made from w and some of the three numbers of `trois`: w alone,
+    // w with all three, w and one then some of the other two, or w and a pair then the third.
+    bool avec_trois(unsigned trois, std::int64_t w) {
+        if (w == cible_) {
+            return true;
+        }
+        const int table = table_de[trois];
+        if (defaire(cible_, w, [&](std::int64_t y) { return tables_.contient(table, y); })) {
+            return true;
+        }
+        if (par_paire_puis_un(trois).contient(w)) {
+            return true;
+        }
+        for (int k = 0; k < n_; ++k) {
+            if ((trois >> k & 1) == 0) {
+                continue;
+            }
+            const auto& suite = inverse(trois ^ (1u << k));
+            if (essayer_resultats(w, a_[k], [&](std::int64_t u) { return suite.contient(u); })) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The values u that a value of two of the three numbers, then the third, turn into the
+    // target: the same few sets of three serve many sets of five.
+    const Ensemble<9>& par_paire_puis_un(unsigned trois) {
+        const int t = table_de[trois];
+        auto& e = inverses_->par_trois[static_cast<std::size_t>(t)];
+        if ((inverses_->trois_faits >> t & 1) != 0) {
+            return e;
+        }
+        inverses_->trois_faits |= 1u << t;
+        e.vider();
+        const auto ajouter = [&](std::int64_t u) {
+            e.ajouter(u);
+            return false;
+        };
+        for (int k = 0; k < n_; ++k) {
+            if ((trois >> k & 1) == 0) {
+                continue;
+            }
+            for (const std::int64_t x : deux_[trois ^ (1u << k)].v) {
+                if (x == 0) {
+                    continue;
+                }
+                for (const std::int64_t f : dernier_[k]) {
+                    if (f != 0) {
+                        defaire(f, x, ajouter);
+                    }
+                }
+            }
+        }
+        return e;
+    }
+
+    // The values u with which some of the pair make the target: u alone, u and the pair's
+    // value, or u and one number, then the other or nothing.
+    const Ensemble<8>& inverse(unsigned paire) {
+        const int k = indice_paire[paire];
+        auto& e = inverses_->par_paire[static_cast<std::size_t>(k)];
+        if ((inverses_->paires_faites >> k & 1) != 0) {
+            return e;
+        }
+        inverses_->paires_faites |= 1u << k;
+        e.vider();
+        const auto ajouter = [&](std::int64_t u) {
+            e.ajouter(u);
+            return false;
+        };
+        ajouter(cible_);
+        for (const std::int64_t x : deux_[paire].v) {
+            if (x != 0) {
+                defaire(cible_, x, ajouter);
+            }
+        }
+        const int i = std::countr_zero(paire), j = std::countr_zero(paire & (paire - 1));
+        for (const auto& [un, autre] : {std::pair{i, j}, std::pair{j, i}}) {
+            for (const std::int64_t w : dernier_[autre]) {
+                if (w != 0) {
+                    defaire(w, a_[un], ajouter);
+                }
+            }
+        }
+        return e;
+    }
+
+    Nombres a_;
     int n_;
     std::int64_t cible_;
     TablesValeurs& tables_;
+    Inverses* inverses_;
     bool quatre_construits_ = false;
+    bool cinq_prets_ = false;
+    bool jusqu_au_bout_ = false; // no value stops the building of the tables
+    // For each set of four, whether some of them make the target.
+    std::array<bool, 64> cible_dans_{};
+    // For each number, the target and every value that one step on it turns into the target, 0
+    // in the slots left.
+    std::array<std::array<std::int64_t, 7>, max_nombres> dernier_;
     std::array<Deux, 64> deux_;
     std::array<Trois, 20> trois_;
 };
 
 } // namespace
 
-TablesValeurs::TablesValeurs() : cases_(std::make_unique<std::uint64_t[]>(disposition.total)) {}
+TablesValeurs::TablesValeurs() : cases_(std::make_unique<std::uint64_t[]>(total_cases)) {}
 
 void TablesValeurs::nouvel_appel() {
     ++appel_;
     if (appel_ == std::uint64_t{1} << bits_appel) {
-        std::fill(cases_.get(), cases_.get() + disposition.total, 0);
+        std::fill(cases_.get(), cases_.get() + total_cases, 0);
         appel_ = 1;
     }
 }
 
-std::uint64_t TablesValeurs::cle(std::int64_t v) const {
-    return appel_ << (64 - bits_appel) | static_cast<std::uint64_t>(v);
-}
+namespace {
 
-bool TablesValeurs::contient(int table, std::int64_t v) const {
-    const int bits = disposition.bits[table];
-    const std::size_t masque = (std::size_t{1} << bits) - 1;
-    const std::uint64_t* cases = cases_.get() + disposition.debut[table];
-    const std::uint64_t k = cle(v);
-    for (auto i = static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> (64 - bits));;
-         i = (i + 1) & masque) {
-        if (cases[i] == k) {
-            return true;
-        }
-        if (cases[i] >> (64 - bits_appel) != appel_) {
-            return false;
-        }
-    }
-}
-
-bool TablesValeurs::ajouter(int table, std::int64_t v) {
-    const int bits = disposition.bits[table];
-    const std::size_t masque = (std::size_t{1} << bits) - 1;
-    std::uint64_t* cases = cases_.get() + disposition.debut[table];
-    const std::uint64_t k = cle(v);
-    for (auto i = static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> (64 - bits));;
-         i = (i + 1) & masque) {
-        if (cases[i] == k) {
-            return false;
-        }
-        if (cases[i] >> (64 - bits_appel) != appel_) {
-            cases[i] = k;
-            return true;
-        }
-    }
-}
-
-bool cible_atteignable(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables) {
-    n = std::clamp(n, 0, max_nombres);
+// Whether the call must go through the tables: false when `reponse` is the answer already.
+bool a_calculer(const Nombres& a, int n, std::int64_t cible, bool& reponse) {
     std::int64_t produit = 1;
     for (int k = 0; k < n; ++k) {
         if (a[k] <= 0 || a[k] >= borne_valeurs) {
-            return true;
+            reponse = true;
+            return false;
         }
         const std::int64_t facteur = std::max<std::int64_t>(a[k], 2);
         if (produit > (borne_valeurs - 1) / facteur) {
-            return true;
+            reponse = true;
+            return false;
         }
         produit *= facteur;
     }
     for (int k = 0; k < n; ++k) {
         if (a[k] == cible) {
-            return true;
+            reponse = true;
+            return false;
         }
     }
     // No value made from these numbers lies outside 1 .. borne_valeurs - 1.
     if (cible <= 0 || cible >= borne_valeurs || n < 2) {
+        reponse = false;
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool cible_atteignable(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables) {
+    n = std::clamp(n, 0, max_nombres);
+    bool reponse = false;
+    if (!a_calculer(a, n, cible, reponse)) {
+        return reponse;
+    }
     return Calcul(a, n, cible, tables).atteignable();
+}
+
+// When four of the six numbers or fewer make the target, the call on six stops as soon as it
+// finds them, and its tables do not serve the sets of five yet. The first two are tested on
+// their own, since the search often needs no more; then the tables are built to the end for the
+// rest (fewest instructions on the slowest draws, about as many as before over the pool).
+constexpr int cinq_seuls = 2;
+
+struct AtteignableSurSix::Etat {
+    TablesValeurs tables;
+    Inverses inverses;
+    Nombres a{};
+    std::int64_t cible = 0;
+    std::optional<Calcul> six; // the last call on six numbers, when it found the target
+    int seuls = 0;             // sets of five tested on their own since
+};
+
+AtteignableSurSix::AtteignableSurSix() : etat_(std::make_unique<Etat>()) {}
+AtteignableSurSix::~AtteignableSurSix() = default;
+
+bool AtteignableSurSix::tester(const Nombres& a, int n, std::int64_t cible) {
+    etat_->six.reset();
+    etat_->a = a;
+    etat_->cible = cible;
+    n = std::clamp(n, 0, max_nombres);
+    bool reponse = false;
+    if (!a_calculer(a, n, cible, reponse)) {
+        return reponse;
+    }
+    if (n < max_nombres) {
+        return Calcul(a, n, cible, etat_->tables).atteignable();
+    }
+    Calcul& six = etat_->six.emplace(a, n, cible, etat_->tables, &etat_->inverses);
+    reponse = six.atteignable();
+    if (!reponse) {
+        etat_->six.reset();
+    }
+    etat_->seuls = 0;
+    return reponse;
+}
+
+bool AtteignableSurSix::tester_cinq(int i, int j, std::int64_t r) {
+    if (etat_->six && !etat_->six->cinq_prets() && ++etat_->seuls > cinq_seuls) {
+        etat_->six->completer();
+    }
+    if (etat_->six && etat_->six->cinq_prets()) {
+        const unsigned complet = (1u << max_nombres) - 1;
+        return etat_->six->cinq(complet ^ (1u << i) ^ (1u << j), r);
+    }
+    Nombres b{};
+    sans_paire(etat_->a, max_nombres, i, j, b);
+    b[max_nombres - 2] = r;
+    return cible_atteignable(b, max_nombres - 1, etat_->cible, etat_->tables);
 }
 
 } // namespace tavelor

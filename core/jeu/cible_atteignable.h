@@ -5,10 +5,16 @@
 
 #include "base/nombres.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
 namespace tavelor {
+
+// Every value below this bound can be told apart in the tables; numbers in play whose product
+// (each counted as at least 2) stays below it never make a larger value. Six plates of at most
+// 100 make at most 10^12.
+inline constexpr std::int64_t borne_valeurs = std::int64_t{1} << 40;
 
 // Lookup tables for `cible_atteignable`, kept from one call to the next so that a call neither
 // allocates nor clears: each entry carries the number of the call that wrote it.
@@ -19,29 +25,93 @@ class TablesValeurs {
     // Starts a call: every entry written before is now stale.
     void nouvel_appel();
 
-    bool contient(int table, std::int64_t v) const;
+    // Inline: the tests make thousands of look-ups a call.
+    bool contient(int table, std::int64_t v) const {
+        const std::uint64_t k = cle(v);
+        for (std::size_t i = place(table, k);; i = (i + 1) & masque(table)) {
+            const std::uint64_t c = cases_[debut(table) + i];
+            if (c == k) {
+                return true;
+            }
+            if (c >> bits_valeur != appel_) {
+                return false;
+            }
+        }
+    }
     // True when v was not there yet.
-    bool ajouter(int table, std::int64_t v);
+    bool ajouter(int table, std::int64_t v) {
+        const std::uint64_t k = cle(v);
+        for (std::size_t i = place(table, k);; i = (i + 1) & masque(table)) {
+            std::uint64_t& c = cases_[debut(table) + i];
+            if (c == k) {
+                return false;
+            }
+            if (c >> bits_valeur != appel_) {
+                c = k;
+                return true;
+            }
+        }
+    }
 
-    // One table per set of three or four numbers out of six (20 + 15), each with more slots
-    // than the values it can hold: at most 48 for three numbers, 960 for four.
+    // One table per set of three or four numbers out of six (20 + 15, the sets of three
+    // first), each with more slots than the values it can hold: 2^7 for at most 48 values of
+    // three numbers, 2^11 for at most 960 of four, most often under 250.
+    static constexpr int tables_trois = 20;
     static constexpr int nombre_tables = 35;
+    static constexpr int bits_trois = 7;
+    static constexpr int bits_quatre = 11;
+    static constexpr std::size_t total_cases =
+        (std::size_t{tables_trois} << bits_trois) +
+        (std::size_t{nombre_tables - tables_trois} << bits_quatre);
 
   private:
-    std::uint64_t cle(std::int64_t v) const;
+    // A value in the low bits, the number of the call above them.
+    static constexpr int bits_valeur = 40;
+    static_assert(borne_valeurs == std::int64_t{1} << bits_valeur);
+
+    std::uint64_t cle(std::int64_t v) const {
+        return appel_ << bits_valeur | static_cast<std::uint64_t>(v);
+    }
+    static int bits(int table) { return table < tables_trois ? bits_trois : bits_quatre; }
+    static std::size_t masque(int table) { return (std::size_t{1} << bits(table)) - 1; }
+    static std::size_t debut(int table) {
+        return table < tables_trois ? std::size_t(table) << bits_trois
+                                    : (std::size_t{tables_trois} << bits_trois) +
+                                          (std::size_t(table - tables_trois) << bits_quatre);
+    }
+    static std::size_t place(int table, std::uint64_t k) {
+        return static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> (64 - bits(table)));
+    }
 
     std::unique_ptr<std::uint64_t[]> cases_;
     std::uint64_t appel_ = 0;
 };
 
-// Every value below this bound can be told apart in the tables; numbers in play whose product
-// (each counted as at least 2) stays below it never make a larger value. Six plates of at most
-// 100 make at most 10^12.
-inline constexpr std::int64_t borne_valeurs = std::int64_t{1} << 40;
-
 // Whether `cible` can be made from some of a[0..n-1] (n up to 6) with the four operations on
 // positive whole numbers, exact division. Exact when the numbers are positive and their product
 // stays below `borne_valeurs`; otherwise it answers true, never ruling out what it cannot check.
 bool cible_atteignable(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables);
+
+// The same test, whose work on six numbers serves again for the sets of five a search goes into
+// next: four of the six and the result of a step on the other two. One per thread: it keeps its
+// tables from one call to the next.
+class AtteignableSurSix {
+  public:
+    AtteignableSurSix();
+    ~AtteignableSurSix();
+    AtteignableSurSix(const AtteignableSurSix&) = delete;
+    AtteignableSurSix& operator=(const AtteignableSurSix&) = delete;
+
+    // As cible_atteignable; with six numbers, what the next calls of tester_cinq look up.
+    bool tester(const Nombres& a, int n, std::int64_t cible);
+
+    // After tester(a, 6, cible) answered true: whether cible can be made from the five numbers
+    // that a step on a[i] and a[j] (i < j) leaves, sans_paire(a, 6, i, j) and its result r.
+    bool tester_cinq(int i, int j, std::int64_t r);
+
+  private:
+    struct Etat;
+    std::unique_ptr<Etat> etat_;
+};
 
 } // namespace tavelor

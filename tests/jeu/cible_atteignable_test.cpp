@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Whether a value can be made: checked against the values of every subset, on pool draws, on
-// typed draws of the kinds that are slow to search, and on five numbers as the search asks.
+// typed draws of the kinds that are slow to search, and on five numbers as the search asks; the
+// test that keeps six numbers' work for their sets of five, against the plain test.
 #include "analyse/atteignables.h"
+#include "base/operations.h"
 #include "jeu/cible_atteignable.h"
 #include "jeu/hasard.h"
 
@@ -137,6 +139,54 @@ TEST(CibleAtteignable, EntriesStayStaleWhenTheCallCountStartsAgain) {
     // most 9, but finding 40 among the first call's values would say they make 40 x 1.
     EXPECT_FALSE(cible_atteignable({1, 1, 1, 1, 1, 1}, nombre_plaques, 40, tables));
     EXPECT_TRUE(cible_atteignable(a, nombre_plaques, 40, tables));
+}
+
+// The test on six numbers answers as cible_atteignable, and so does each set of five it is then
+// asked about, four of the six and the result of a step on the other two (every result, also
+// those the search leaves out), whatever it asked before: draws whose targets need all six
+// numbers, five, four or fewer, or cannot be made.
+TEST(AtteignableSurSix, AnswersAsTheTestOnTheNumbersThemselves) {
+    const Nombres tirages[] = {
+        {2, 10, 25, 50, 75, 100}, {2, 5, 10, 25, 50, 75},  {3, 5, 25, 50, 75, 100},
+        {2, 3, 4, 5, 6, 8},       {5, 8, 25, 50, 75, 100}, {6, 7, 8, 8, 50, 100},
+        {1, 1, 2, 2, 3, 3},       {2, 12, 16, 48, 72, 96}, {100, 100, 100, 100, 100, 100},
+    };
+    AtteignableSurSix six;
+    TablesValeurs tables;
+    for (const Nombres& a : tirages) {
+        for (std::int64_t cible = 101; cible <= 999; cible += 13) {
+            SCOPED_TRACE(::testing::PrintToString(a) + " " + std::to_string(cible));
+            const bool attendu = cible_atteignable(a, nombre_plaques, cible, tables);
+            ASSERT_EQ(six.tester(a, nombre_plaques, cible), attendu);
+            if (!attendu) {
+                continue;
+            }
+            for (int i = 0; i < nombre_plaques - 1; ++i) {
+                for (int j = i + 1; j < nombre_plaques; ++j) {
+                    Nombres b{};
+                    sans_paire(a, nombre_plaques, i, j, b);
+                    combiner(a[i], a[j], [&](std::int64_t r) {
+                        b[nombre_plaques - 2] = r;
+                        ASSERT_EQ(six.tester_cinq(i, j, r),
+                                  cible_atteignable(b, nombre_plaques - 1, cible, tables))
+                            << "pair " << i << " " << j << ", result " << r;
+                    });
+                }
+            }
+        }
+    }
+}
+
+// Fewer than six numbers: as cible_atteignable, and the sets of five are then tested as they
+// are.
+TEST(AtteignableSurSix, TestsFewerNumbersAsTheyAre) {
+    AtteignableSurSix six;
+    TablesValeurs tables;
+    const Nombres a{3, 7, 25, 50, 100, 0};
+    for (std::int64_t cible = 101; cible <= 999; cible += 7) {
+        ASSERT_EQ(six.tester(a, 5, cible), cible_atteignable(a, 5, cible, tables))
+            << "value " << cible;
+    }
 }
 
 } // namespace
