@@ -157,7 +157,8 @@ std::string peu_de_taches(int demandees, int lancees) {
            std::to_string(lancees) + (lancees == 1 ? " lancée\n" : " lancées\n");
 }
 
-int calculer(const ReglagesBilan& options, bool json, std::ostream& sortie_texte) {
+int calculer(const ReglagesBilan& options, int taches_demandees, bool json,
+             std::ostream& sortie_texte) {
     const std::vector<JeuHasard> jeux = jeux_hasard();
     Resultats resultats(jeux.size());
     std::atomic<std::size_t> suivant{0};
@@ -185,14 +186,14 @@ int calculer(const ReglagesBilan& options, bool json, std::ostream& sortie_texte
 
     // The output is the same for any number of threads: fewer than asked only take longer.
     const unsigned coeurs = std::max(1u, std::thread::hardware_concurrency());
-    const int demandees = options.taches > 0 ? options.taches : static_cast<int>(coeurs);
+    const int demandees = taches_demandees > 0 ? taches_demandees : static_cast<int>(coeurs);
     const int lancees = equipe.lancer(demandees);
     if (lancees == 0) {
         arreter();
         signaler("tavelor-solve : mémoire insuffisante\n");
         return statut_erreur;
     }
-    if (lancees < demandees && options.taches > 0) {
+    if (lancees < demandees && taches_demandees > 0) {
         signaler(peu_de_taches(demandees, lancees));
     }
 
@@ -252,7 +253,7 @@ int calculer(const ReglagesBilan& options, bool json, std::ostream& sortie_texte
 } // namespace
 
 int lancer_bilan(const Options& options, std::ostream& sortie) {
-    return calculer(options.bilan, options.reglages.json, sortie);
+    return calculer(options.bilan, options.taches, options.reglages.json, sortie);
 }
 
 } // namespace tavelor::console

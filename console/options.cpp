@@ -20,25 +20,25 @@ std::optional<int> entier(std::string_view texte) {
     return v;
 }
 
-// Reads an option's value into the settings; false when it is not one.
-bool lire_cibles(std::string_view v, ReglagesBilan& reglages) {
+// Reads an option's value into the options; false when it is not one.
+bool lire_cibles(std::string_view v, Options& options) {
     const auto tiret = v.find('-');
     const auto bas = entier(v.substr(0, tiret));
     const auto haut = tiret == v.npos ? std::nullopt : entier(v.substr(tiret + 1));
     if (!bas || !haut || *bas < cible_min || *bas > *haut || *haut > cible_max) {
         return false;
     }
-    reglages.bas = *bas;
-    reglages.haut = *haut;
+    options.bilan.bas = *bas;
+    options.bilan.haut = *haut;
     return true;
 }
 
-bool lire_taches(std::string_view v, ReglagesBilan& reglages) {
+bool lire_taches(std::string_view v, Options& options) {
     const auto n = entier(v);
     if (!n || *n < 1 || *n > taches_max) {
         return false;
     }
-    reglages.taches = *n;
+    options.taches = *n;
     return true;
 }
 
@@ -55,7 +55,7 @@ struct Option {
     std::optional<Action> action;
     bool Reglages::*reglage = nullptr;
     bool ReglagesBilan::*drapeau = nullptr;
-    bool (*valeur)(std::string_view, ReglagesBilan&) = nullptr;
+    bool (*valeur)(std::string_view, Options&) = nullptr;
     std::string_view attendu;
 };
 
@@ -83,12 +83,11 @@ constexpr Option regle_bilan(std::string_view nom, bool ReglagesBilan::*drapeau)
     return o;
 }
 
-constexpr Option valeur_bilan(std::string_view nom,
-                              bool (*valeur)(std::string_view, ReglagesBilan&),
-                              std::string_view attendu) {
+constexpr Option valeur(std::string_view nom, unsigned modes,
+                        bool (*valeur)(std::string_view, Options&), std::string_view attendu) {
     Option o;
     o.nom = nom;
-    o.modes = en_bilan;
+    o.modes = modes;
     o.valeur = valeur;
     o.attendu = attendu;
     return o;
@@ -113,8 +112,8 @@ constexpr std::array<Option, 11> options = {
     // Its mode is already known when the table is read.
     compte("--bilan", en_bilan),
     regle_bilan("--csv", &ReglagesBilan::csv),
-    valeur_bilan("--cibles", lire_cibles, "--cibles attend MIN-MAX, de 100 à 999"),
-    valeur_bilan("--taches", lire_taches, "--taches attend un nombre de 1 à 1024"),
+    valeur("--cibles", en_bilan, lire_cibles, "--cibles attend MIN-MAX, de 100 à 999"),
+    valeur("--taches", en_entrees | en_bilan, lire_taches, "--taches attend un nombre de 1 à 1024"),
 };
 
 std::string usage(const std::string& message) {
@@ -175,7 +174,7 @@ Options lire_options(std::span<const char* const> arguments) {
                 } else if (o->valeur != nullptr) {
                     const std::string_view v =
                         k + 1 < arguments.size() ? std::string_view(arguments[++k]) : "";
-                    if (!o->valeur(v, resultat.bilan)) {
+                    if (!o->valeur(v, resultat)) {
                         resultat.erreur =
                             usage(std::string(o->attendu) + " : « " + std::string(v) + " »");
                         return resultat;

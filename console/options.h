@@ -31,7 +31,6 @@ struct ReglagesBilan {
     int bas = cible_min; // the targets from bas to haut, both included
     int haut = cible_max;
     bool csv = false; // one line a problem in place of the summary
-    int taches = 0;   // threads; 0: one per core
 };
 
 // More threads than that is surely a typing error, and only costs memory.
@@ -42,6 +41,9 @@ struct Options {
     Action action = Action::resoudre;
     Reglages reglages;
     ReglagesBilan bilan;
+    // Threads, in both modes: the sets of the whole game, or the lines of standard input;
+    // 0: one per core.
+    int taches = 0;
     // The arguments that are not options, joined by a blank: the entry when there is one.
     std::optional<std::string> entree;
     // Set for a usage error: the line to show, without its line end.

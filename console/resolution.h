@@ -29,9 +29,15 @@ struct CompteRendu {
 
 // Each line of `entrees` is one entry, a final CR removed, to the end of the input; a last
 // line without a line end counts too, and a UTF-8 byte-order mark opening the input is skipped.
-// After each entry the output is flushed when `vider` says so (always when it is empty). Stops
-// at once when the output fails, and between two entries when the program is interrupted. Memory
-// grows only with the longest line.
+// `traiter` takes each entry with its line number, and stops the reading when it returns false;
+// so does an interruption of the program, between two entries: a line read meanwhile is dropped.
+// Returns the errno of a failed read, 0 when the input was read to its end; running out of
+// memory escapes as std::bad_alloc. Memory grows only with the longest line.
+int lire_lignes(std::istream& entrees,
+                const std::function<bool(std::string_view entree, std::size_t ligne)>& traiter);
+
+// Answers each entry lire_lignes reads, in turn. After each entry the output is flushed when
+// `vider` says so (always when it is empty). Stops at once when the output fails.
 CompteRendu resoudre_lignes(std::istream& entrees, std::ostream& sortie,
                             const Reglages& reglages = {}, const std::function<bool()>& vider = {});
 

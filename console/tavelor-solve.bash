@@ -46,7 +46,7 @@ _tavelor_solve() {
     if [[ -n $bilan ]]; then
         options=(--cibles --csv --json --taches --help)
     else
-        options=(--plus-court --plus-proche --toutes --json --help --version)
+        options=(--plus-court --plus-proche --toutes --json --taches --help --version)
         # --bilan makes the other mode, whose options these words would not be.
         if [[ -z $entree && $vus != *' --plus-'* && $vus != *' --toutes '* ]]; then
             options+=(--bilan)

@@ -2,6 +2,7 @@
 // tavelor-solve: the game's solver from a terminal, one draw as arguments or one a line.
 #include "base/version.h"
 #include "console/bilan_console.h"
+#include "console/en_parallele.h"
 #include "console/flux_fd.h"
 #include "console/interruption.h"
 #include "console/options.h"
@@ -9,6 +10,7 @@
 #include "console/statut.h"
 #include "console/texte_aide.h"
 
+#include <atomic>
 #include <clocale>
 #include <cstdlib>
 #include <libintl.h>
@@ -71,9 +73,9 @@ int lancer(std::span<const char* const> arguments) {
     std::istream entrees(&lecture);
     // Each entry goes out at once to a terminal, or when the input has nothing more waiting:
     // a slow producer sees every answer as it comes, a large file does not pay a write each.
-    const CompteRendu compte_rendu = resoudre_lignes(entrees, sortie, options.reglages, [&] {
-        return tampon.terminal() || !lecture.en_attente();
-    });
+    const CompteRendu compte_rendu =
+        resoudre_lignes_en_parallele(entrees, sortie, options.reglages, options.taches,
+                                     {tampon.terminal(), [&] { return lecture.en_attente(); }});
     const int statut =
         terminer(sortie, tampon, compte_rendu.une_rejetee ? statut_rejet : statut_ok);
     if (statut == statut_erreur) {
@@ -90,15 +92,14 @@ int lancer(std::span<const char* const> arguments) {
 // nothing left to build the exception in and aborts. A reserve taken at start-up, given back the
 // first time an allocation fails, lets that exception be built and caught, so that what was
 // printed goes out and the message follows. The handler can take no argument, hence the one
-// variable of static lifetime.
-void** reserve() {
-    static void* bloc = nullptr;
-    return &bloc;
+// variable of static lifetime; several threads may run out at once, hence atomic.
+std::atomic<void*>& reserve() {
+    static std::atomic<void*> bloc = nullptr;
+    return bloc;
 }
 
 void rendre_la_reserve() {
-    std::free(*reserve());
-    *reserve() = nullptr;
+    std::free(reserve().exchange(nullptr));
     std::set_new_handler(nullptr);
 }
 
@@ -107,8 +108,8 @@ constexpr std::size_t taille_secours = 256 * 1024;
 } // namespace
 
 int main(int argc, char* argv[]) {
-    *reserve() = std::malloc(taille_secours);
-    if (*reserve() == nullptr) {
+    reserve() = std::malloc(taille_secours);
+    if (reserve() == nullptr) {
         signaler("tavelor-solve : mémoire insuffisante\n");
         return statut_erreur;
     }

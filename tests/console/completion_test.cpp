@@ -35,7 +35,7 @@ TEST_P(Completion, OffersTheOptionsOfTheMode) {
 }
 
 const std::string entrees =
-    "--bilan\n--help\n--json\n--plus-court\n--plus-proche\n--toutes\n--version\n";
+    "--bilan\n--help\n--json\n--plus-court\n--plus-proche\n--taches\n--toutes\n--version\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Console, Completion,
@@ -44,17 +44,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasCompletion{"a_prefix", "tavelor-solve --p", "--plus-court\n--plus-proche\n"},
         CasCompletion{"csv_only_in_the_whole_game", "tavelor-solve --c", "\n"},
         CasCompletion{"given_once_and_no_clash", "tavelor-solve --json --plus-court --",
-                      "--help\n--plus-proche\n--version\n"},
+                      "--help\n--plus-proche\n--taches\n--version\n"},
         CasCompletion{"every_way_or_the_shortest", "tavelor-solve --toutes --",
-                      "--help\n--json\n--plus-proche\n--version\n"},
-        CasCompletion{"no_whole_game_after_an_entry", "tavelor-solve 5 6 --",
-                      "--help\n--json\n--plus-court\n--plus-proche\n--toutes\n--version\n"},
+                      "--help\n--json\n--plus-proche\n--taches\n--version\n"},
+        CasCompletion{
+            "no_whole_game_after_an_entry", "tavelor-solve 5 6 --",
+            "--help\n--json\n--plus-court\n--plus-proche\n--taches\n--toutes\n--version\n"},
         CasCompletion{"nothing_after_dash_dash", "tavelor-solve -- --", "\n"},
         CasCompletion{"no_option_for_a_number", "tavelor-solve 5 6 6 8 25 100 ''", "\n"},
         CasCompletion{"whole_game", "tavelor-solve --bilan --",
                       "--cibles\n--csv\n--help\n--json\n--taches\n"},
         CasCompletion{"whole_game_after_its_options", "tavelor-solve --taches 4 --bilan --",
                       "--cibles\n--csv\n--help\n--json\n"},
+        CasCompletion{"threads_before_the_whole_game", "tavelor-solve --taches 4 --b", "--bilan\n"},
         CasCompletion{"csv_or_json", "tavelor-solve --bilan --csv --cibles 100-200 --",
                       "--help\n--taches\n"},
         CasCompletion{"json_or_csv", "tavelor-solve --bilan --json --c", "--cibles\n"},

@@ -133,6 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"toutes_on_standard_input", toutes, "5 6 6 8 25 100 987\nfoo\n\n1 3 7 10 25 50 831\n",
             bloc_987_toutes + bloc_format + bloc_831 + "\n", 1},
         Cas{"after_dash_dash_not_an_option", {"--", "--plus-court"}, "", bloc_format, 1},
+        Cas{"taches_with_arguments", {"--taches", "3", "5 6 6 8 25 100 987"}, "", bloc_987, 0},
+        Cas{"taches_on_standard_input",
+            {"--plus-court", "--taches", "1024", "--plus-proche"},
+            "1 2 4 6 10 100 122\nfoo\n1 2 3 4 5 6 999\n",
+            bloc_122_court + bloc_format + bloc_999_proche,
+            1},
+        Cas{"taches_after_dash_dash", {"--", "--taches", "2"}, "", bloc_format, 1},
+        // As the other options of this mode, given twice: the last one counts.
+        Cas{"taches_twice", {"--taches", "2", "--taches", "1", "1 2 3 4 5 6 999"}, "", bloc_999, 0},
         Cas{"byte_order_mark_skipped",
             {},
             "\xEF\xBB\xBF"
@@ -281,10 +290,32 @@ TEST(TavelorSolveOptions, HelpFitsIn80ColumnsAndNamesEveryOption) {
     while (std::getline(lignes, ligne)) {
         EXPECT_LE(colonnes(ligne), 80u) << ligne;
     }
-    for (const char* mot : {"--plus-court", "--plus-proche", "--toutes", "--json", "--version",
-                            "-h", "\"plus_proche\"", "\"ligne\"", "\"resultat\"",
+    for (const char* mot : {"--plus-court", "--plus-proche", "--toutes", "--json", "--taches",
+                            "--version", "-h", "\"plus_proche\"", "\"ligne\"", "\"resultat\"",
                             "\"nombre_de_facons\"", "\"toutes\"", "$", "5a", "-5x"}) {
         EXPECT_NE(longue.sortie.find(mot), std::string::npos) << mot;
+    }
+}
+
+TEST(TavelorSolveOptions, TachesTakesANumberFrom1To1024) {
+    const std::string voir = " (voir tavelor-solve --help)\n";
+    const std::string attend = "tavelor-solve : --taches attend un nombre de 1 à 1024 : « ";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cas = {
+        {{"--taches"}, attend + " »" + voir},
+        {{"--taches", "0"}, attend + "0 »" + voir},
+        {{"--taches", "1025"}, attend + "1025 »" + voir},
+        {{"--taches", "-2"}, attend + "-2 »" + voir},
+        {{"--taches", "2x"}, attend + "2x »" + voir},
+        {{"--taches", "+2"}, attend + "+2 »" + voir},
+        {{"--taches", "99999999999"}, attend + "99999999999 »" + voir},
+        {{"--taches", "--json", "1 2 3 4 5 6 999"}, attend + "--json »" + voir},
+    };
+    for (const auto& [arguments, erreurs] : cas) {
+        const Execution e = lancer(arguments, "1 2 3 4 5 6 999\n");
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        EXPECT_EQ(e.statut, 2);
+        EXPECT_EQ(e.sortie, "");
+        EXPECT_EQ(e.erreurs, erreurs);
     }
 }
 

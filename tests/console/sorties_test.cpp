@@ -89,25 +89,32 @@ TEST(TavelorSolveInput, InputThatIsTheOutputIsRefusedBeforeReading) {
 }
 
 TEST(TavelorSolveOutput, EachAnswerGoesOutWhenNoMoreInputIsWaiting) {
-    // The second entry is written only once the first answer is seen: without a flush when
-    // the input runs dry, both would wait for each other until the deadline.
-    const Coquille c = coquille("(printf '5 6 6 8 25 100 987\\n'; for i in $(seq 100); do "
-                                "grep -q 987 sortie && { echo oui > vu; break; }; sleep 0.05; "
-                                "done; printf '1 2 3 4 5 6 999\\n') | $TS > sortie",
-                                {"vu", "sortie"});
-    EXPECT_EQ(c.statut, 0);
-    EXPECT_EQ(c.fichiers[0], "oui\n");
-    EXPECT_EQ(c.fichiers[1], bloc_987 + bloc_999);
+    // Each entry is written only once the answer before it is seen: without a flush when the
+    // input runs dry, or with an answer waiting for more entries to answer alongside, both sides
+    // would wait for each other until the deadline.
+    for (const char* taches : {"--taches 1", "--taches 2", "--taches 40", ""}) {
+        const Coquille c = coquille("attendre() { for i in $(seq 100); do grep -q \"$1\" sortie && "
+                                    "{ echo \"$1\" >> vu; return; }; sleep 0.05; done; }; "
+                                    "(printf '5 6 6 8 25 100 987\\n'; attendre 987; "
+                                    "printf '1 2 3 4 5 6 999\\n'; attendre 999; "
+                                    "printf 'foo\\n'; attendre FORMAT) | $TS " +
+                                        std::string(taches) + " > sortie",
+                                    {"vu", "sortie"});
+        SCOPED_TRACE(taches);
+        EXPECT_EQ(c.statut, 1);
+        EXPECT_EQ(c.fichiers[0], "987\n999\nFORMAT\n");
+        EXPECT_EQ(c.fichiers[1], bloc_987 + bloc_999 + bloc_format);
+    }
 }
 
 // How many writes the program makes to its standard output, counted by strace, for the entries of
 // `lignes` read from a file; `terminal` puts a terminal on the output, through script.
-int ecritures(const std::string& lignes, bool terminal) {
-    const std::string trace = "strace -e trace=write -o traces $TS < entree";
+int ecritures(const std::string& lignes, bool terminal, const std::string& options = "") {
+    const std::string trace = "strace -f -e trace=write -o traces $TS " + options + " < entree";
     const Coquille c =
         coquille("printf '" + lignes + "' > entree; " +
                      (terminal ? "script -qec '" + trace + "' /dev/null" : trace + " > sortie") +
-                     " > /dev/null; grep -c '^write(1,' traces > compte",
+                     " > /dev/null; grep -c 'write(1,' traces > compte",
                  {"compte"});
     return c.fichiers[0].empty() ? -1 : std::stoi(c.fichiers[0]);
 }
@@ -120,11 +127,16 @@ TEST(TavelorSolveOutput, ALargeFileIsWrittenInLargeBlocksAndATerminalEntryByEntr
     for (int k = 0; k < 2000; ++k) {
         lignes += "5 6 6 8 25 100 987\\n";
     }
-    // The input never runs dry before its end: the answers go out as the buffer fills.
-    const int vers_fichier = ecritures(lignes, false);
-    EXPECT_GT(vers_fichier, 0);
-    EXPECT_LT(vers_fichier, 20);
-    EXPECT_EQ(ecritures("5 6 6 8 25 100 987\\n1 2 3 4 5 6 999\\n1 2 4 6 10 100 122\\n", true), 3);
+    const std::string trois = "5 6 6 8 25 100 987\\n1 2 3 4 5 6 999\\n1 2 4 6 10 100 122\\n";
+    for (const char* taches : {"--taches 1", "--taches 4"}) {
+        SCOPED_TRACE(taches);
+        // The input never runs dry before its end: the answers go out as the buffer fills.
+        const int vers_fichier = ecritures(lignes, false, taches);
+        EXPECT_GT(vers_fichier, 0);
+        EXPECT_LT(vers_fichier, 20);
+        // Three entries read at once, answered together, still go out one by one.
+        EXPECT_EQ(ecritures(trois, true, taches), 3);
+    }
 }
 
 TEST(TavelorSolveFaults, NoLimitOnMemoryEndsInASignal) {

@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: MIT
+#include "console/en_parallele.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <csignal>
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <pthread.h>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace tavelor::console {
+namespace {
+
+// Entries read in a row go to one worker in one go: the lock is taken once a lot, not once an
+// entry, and an entry takes tens of microseconds.
+constexpr std::size_t entrees_par_lot = 16;
+// A lot also closes past this many bytes, so that long lines spread over the threads too.
+constexpr std::size_t octets_par_lot = 64 * 1024;
+// Lots in flight a thread: a worker done with one finds the next waiting while this thread waits
+// for the oldest, which may hold a slow draw.
+constexpr std::size_t lots_par_tache = 4;
+// Bytes of entries in flight past which the oldest answers go out before reading on, whatever the
+// number of threads and the length of the lines.
+constexpr std::size_t octets_en_vol = 4 * 1024 * 1024;
+
+struct Lot {
+    std::size_t premiere_ligne = 0;
+    std::vector<std::string> entrees;
+    std::size_t octets = 0;
+    // The worker's part: the answers one after the other, where each ends, and what answering the
+    // entry after the last answered threw.
+    std::string reponses;
+    std::vector<std::size_t> fins;
+    bool une_rejetee = false;
+    std::exception_ptr echec;
+};
+
+void repondre_lot(Lot& lot, const Reglages& reglages) {
+    std::ostringstream flux;
+    // Memory running out while an answer is written escapes instead of only failing the stream.
+    flux.exceptions(std::ios::badbit);
+    try {
+        lot.fins.reserve(lot.entrees.size());
+        for (std::size_t k = 0; k < lot.entrees.size(); ++k) {
+            const Entree e =
+                resoudre_entree(lot.entrees[k], reglages, flux, lot.premiere_ligne + k);
+            lot.une_rejetee = lot.une_rejetee || rejetee(e);
+            lot.fins.push_back(static_cast<std::size_t>(flux.tellp()));
+        }
+    } catch (...) {
+        lot.echec = std::current_exception();
+    }
+    // An answer cut short by the failure is left out, as if it had never been begun.
+    lot.reponses = std::move(flux).str();
+    lot.reponses.resize(lot.fins.empty() ? 0 : lot.fins.back());
+}
+
+// The lots in flight, in a ring of fixed size: lot n is filled by this thread, answered by a
+// worker, written by this thread, then its slot serves lot n + capacity.
+class Atelier {
+  public:
+    Atelier(const Reglages& reglages, std::size_t taches)
+        : reglages_(reglages), taches_(taches), anneau_(taches * lots_par_tache),
+          faits_(anneau_.size(), false) {
+        ouvriers_.reserve(taches);
+    }
+
+    ~Atelier() {
+        {
+            const std::lock_guard<std::mutex> verrou(mutex_);
+            arret_ = true;
+        }
+        travail_.notify_all();
+        ouvriers_.clear();
+    }
+
+    Atelier(const Atelier&) = delete;
+    Atelier& operator=(const Atelier&) = delete;
+
+    // The lot being filled; empty() until its first entry.
+    Lot& en_cours() { return anneau_[soumis_ % anneau_.size()]; }
+    bool vide() const { return soumis_ == ecrits_; }
+    bool plein() const {
+        return soumis_ - ecrits_ == anneau_.size() || octets_en_vol_ >= octets_en_vol;
+    }
+
+    // Hands the lot being filled to the workers; a thread more is started while lots wait.
+    void soumettre() {
+        octets_en_vol_ += en_cours().octets;
+        {
+            const std::lock_guard<std::mutex> verrou(mutex_);
+            ++soumis_;
+        }
+        travail_.notify_one();
+        if (ouvriers_.size() < taches_ && soumis_ - ecrits_ > ouvriers_.size()) {
+            demarrer();
+        }
+        if (ouvriers_.empty()) {
+            // Not even one thread: this one answers.
+            Lot* lot = prendre();
+            repondre_lot(*lot, reglages_);
+            finir(*lot);
+        }
+    }
+
+    bool premier_fait() {
+        const std::lock_guard<std::mutex> verrou(mutex_);
+        return faits_[ecrits_ % anneau_.size()];
+    }
+
+    // Waits for the oldest lot in flight and writes its answers; false when the output fails or
+    // an answer threw, which echec() then gives.
+    bool ecrire_premier(std::ostream& sortie, bool chaque_reponse, CompteRendu& compte_rendu) {
+        const std::size_t k = ecrits_ % anneau_.size();
+        {
+            std::unique_lock<std::mutex> verrou(mutex_);
+            fini_.wait(verrou, [&] { return faits_[k]; });
+        }
+        Lot& lot = anneau_[k];
+        std::size_t debut = 0;
+        for (const std::size_t fin : lot.fins) {
+            sortie.write(lot.reponses.data() + debut, static_cast<std::streamsize>(fin - debut));
+            debut = fin;
+            if (chaque_reponse) {
+                sortie.flush();
+            }
+        }
+        compte_rendu.une_rejetee = compte_rendu.une_rejetee || lot.une_rejetee;
+        echec_ = lot.echec;
+        octets_en_vol_ -= lot.octets;
+        {
+            // Its buffers go with it: assigning an empty string would keep their capacity, and
+            // every slot of the ring would hold on to the longest answer it ever held.
+            const Lot ecrit = std::move(lot);
+            lot = Lot{};
+        }
+        {
+            const std::lock_guard<std::mutex> verrou(mutex_);
+            faits_[k] = false;
+            ++ecrits_;
+        }
+        return sortie && !echec_;
+    }
+
+    std::exception_ptr echec() const { return echec_; }
+
+  private:
+    // A worker starts with the signals that ask the program to stop blocked, so that they
+    // reach this thread, which reads and writes, whichever thread runs when they come.
+    void demarrer() {
+        sigset_t arrets;
+        sigemptyset(&arrets);
+        for (const int s : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
+            sigaddset(&arrets, s);
+        }
+        sigset_t avant;
+        pthread_sigmask(SIG_BLOCK, &arrets, &avant);
+        try {
+            ouvriers_.emplace_back([this] { travailler(); });
+        } catch (const std::system_error&) {
+            taches_ = ouvriers_.size(); // the system has no more threads to give
+        } catch (const std::bad_alloc&) {
+            taches_ = ouvriers_.size();
+        }
+        pthread_sigmask(SIG_SETMASK, &avant, nullptr);
+    }
+
+    // The next lot no worker has taken, or nullptr once the work stops.
+    Lot* prendre() {
+        std::unique_lock<std::mutex> verrou(mutex_);
+        travail_.wait(verrou, [&] { return arret_ || pris_ < soumis_; });
+        if (arret_) {
+            return nullptr;
+        }
+        return &anneau_[pris_++ % anneau_.size()];
+    }
+
+    void finir(const Lot& lot) {
+        {
+            const std::lock_guard<std::mutex> verrou(mutex_);
+            faits_[static_cast<std::size_t>(&lot - anneau_.data())] = true;
+        }
+        fini_.notify_one();
+    }
+
+    void travailler() {
+        while (Lot* lot = prendre()) {
+            repondre_lot(*lot, reglages_);
+            finir(*lot);
+        }
+    }
+
+    const Reglages& reglages_;
+    std::size_t taches_;
+    std::vector<Lot> anneau_;
+    std::vector<std::jthread> ouvriers_;
+    // Read and written by this thread only.
+    std::size_t octets_en_vol_ = 0;
+    std::exception_ptr echec_;
+    // Under the mutex: lots handed over, taken by a worker, written; which are answered.
+    std::mutex mutex_;
+    std::condition_variable travail_;
+    std::condition_variable fini_;
+    std::size_t soumis_ = 0;
+    std::size_t pris_ = 0;
+    std::size_t ecrits_ = 0;
+    std::vector<bool> faits_;
+    bool arret_ = false;
+};
+
+} // namespace
+
+CompteRendu resoudre_lignes_en_parallele(std::istream& entrees, std::ostream& sortie,
+                                         const Reglages& reglages, int taches,
+                                         const Cadence& cadence) {
+    const std::size_t n = taches > 0 ? static_cast<std::size_t>(taches)
+                                     : std::max(1u, std::thread::hardware_concurrency());
+    if (n == 1) {
+        return resoudre_lignes(entrees, sortie, reglages,
+                               [&] { return cadence.chaque_reponse || !cadence.en_attente(); });
+    }
+    CompteRendu compte_rendu;
+    if (!sortie) {
+        return compte_rendu;
+    }
+    Atelier atelier(reglages, n);
+    const auto ecrire_premier = [&] {
+        return atelier.ecrire_premier(sortie, cadence.chaque_reponse, compte_rendu);
+    };
+    const auto tout_ecrire = [&] {
+        while (!atelier.vide()) {
+            if (!ecrire_premier()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::exception_ptr echec_lecture;
+    try {
+        compte_rendu.erreur_lecture =
+            lire_lignes(entrees, [&](std::string_view entree, std::size_t ligne) {
+                Lot& lot = atelier.en_cours();
+                if (lot.entrees.empty()) {
+                    lot.premiere_ligne = ligne;
+                }
+                lot.entrees.emplace_back(entree);
+                lot.octets += entree.size();
+                const bool en_attente = cadence.en_attente();
+                if (!en_attente || lot.entrees.size() == entrees_par_lot ||
+                    lot.octets >= octets_par_lot) {
+                    atelier.soumettre();
+                }
+                while (!atelier.vide() && atelier.premier_fait()) {
+                    if (!ecrire_premier()) {
+                        return false;
+                    }
+                }
+                if (!en_attente) {
+                    // The next read may wait: what was read goes out first.
+                    if (!tout_ecrire()) {
+                        return false;
+                    }
+                    sortie.flush();
+                    return static_cast<bool>(sortie);
+                }
+                while (atelier.plein()) {
+                    if (!ecrire_premier()) {
+                        return false;
+                    }
+                }
+                return true;
+            });
+    } catch (...) {
+        // What was read before the failure is answered first, as one thread would have.
+        echec_lecture = std::current_exception();
+    }
+    if (sortie && !atelier.echec()) {
+        if (!atelier.en_cours().entrees.empty()) {
+            atelier.soumettre();
+        }
+        tout_ecrire();
+    }
+    if (atelier.echec()) {
+        std::rethrow_exception(atelier.echec());
+    }
+    if (echec_lecture) {
+        std::rethrow_exception(echec_lecture);
+    }
+    return compte_rendu;
+}
+
+} // namespace tavelor::console
