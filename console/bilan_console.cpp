@@ -6,8 +6,12 @@
 #include "bilan/bilan.h"
 #include "bilan/jeux_hasard.h"
 #include "bilan/resume_bilan.h"
+#include "console/bilan_json.h"
+#include "console/equipe.h"
+#include "console/interruption.h"
 #include "console/statut.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,9 +20,10 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <new>
+#include <optional>
 #include <ostream>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -48,17 +53,30 @@ void ecrire_csv(std::string& sortie, const Plaques& plaques, const Reponses& r) 
     }
 }
 
-// The progress line, rewritten in place at most ten times a second; only on a terminal.
+// Whether standard output and standard error are the same terminal.
+bool meme_terminal() {
+    struct stat sortie {};
+    struct stat erreurs {};
+    return ::isatty(STDOUT_FILENO) == 1 && ::fstat(STDOUT_FILENO, &sortie) == 0 &&
+           ::fstat(STDERR_FILENO, &erreurs) == 0 && S_ISCHR(sortie.st_mode) &&
+           S_ISCHR(erreurs.st_mode) && sortie.st_rdev == erreurs.st_rdev;
+}
+
+// The progress line, rewritten in place at most ten times a second; only on a terminal, and not
+// where the rows are printed: it would share their lines.
 class Progression {
   public:
-    explicit Progression(std::size_t total) : total_(total), actif_(::isatty(2) == 1) {}
+    Progression(std::size_t total, bool lignes_a_l_ecran)
+        : total_(total), actif_(::isatty(STDERR_FILENO) == 1 && !lignes_a_l_ecran) {}
 
-    void montrer(std::size_t faits) {
+    // `forcer` shows the figure however recent the last one: the last shown is then the total.
+    void montrer(std::size_t faits, bool forcer = false) {
         const auto maintenant = std::chrono::steady_clock::now();
-        if (!actif_ || maintenant - dernier_ < std::chrono::milliseconds(100)) {
+        if (!actif_ || (!forcer && maintenant - dernier_ < std::chrono::milliseconds(100))) {
             return;
         }
         dernier_ = maintenant;
+        montree_ = true;
         signaler("\rbilan : " + std::to_string(faits) + " / " + std::to_string(total_) +
                  " jeux de plaques");
     }
@@ -69,9 +87,17 @@ class Progression {
         }
     }
 
+    // Interrupted, the line stays, ended: it tells where the work stopped.
+    void finir() {
+        if (montree_) {
+            signaler("\n");
+        }
+    }
+
   private:
     std::size_t total_;
     bool actif_;
+    bool montree_ = false;
     std::chrono::steady_clock::time_point dernier_{};
 };
 
@@ -125,39 +151,53 @@ class Resultats {
     std::exception_ptr echec_;
 };
 
-int calculer(const ReglagesBilan& options, int taches_demandees, std::ostream& sortie_texte) {
+// "mémoire insuffisante pour 15 tâches, 3 lancées".
+std::string peu_de_taches(int demandees, int lancees) {
+    return "tavelor-solve : mémoire insuffisante pour " + std::to_string(demandees) + " tâches, " +
+           std::to_string(lancees) + (lancees == 1 ? " lancée\n" : " lancées\n");
+}
+
+int calculer(const ReglagesBilan& options, int taches_demandees, bool json,
+             std::ostream& sortie_texte) {
     const std::vector<JeuHasard> jeux = jeux_hasard();
     Resultats resultats(jeux.size());
     std::atomic<std::size_t> suivant{0};
-    const auto travailler = [&] {
+    Equipe equipe([&](Equipe& e) {
+        std::optional<Repondeur> repondeur;
         try {
-            Repondeur repondeur;
+            repondeur.emplace();
+        } catch (const std::bad_alloc&) {
+            e.partir(false);
+            return;
+        }
+        e.partir(true);
+        try {
             for (std::size_t k; (k = suivant++) < jeux.size() && !resultats.en_echec();) {
-                resultats.poser(k, repondeur.repondre(jeux[k].plaques, options.bas, options.haut));
+                resultats.poser(k, repondeur->repondre(jeux[k].plaques, options.bas, options.haut));
             }
         } catch (...) {
             resultats.echouer(std::current_exception());
         }
-    };
-
-    const unsigned coeurs = std::max(1u, std::thread::hardware_concurrency());
-    const int taches = taches_demandees > 0 ? taches_demandees : static_cast<int>(coeurs);
-    std::vector<std::jthread> ouvriers;
+    });
     const auto arreter = [&] {
         suivant = jeux.size();
-        ouvriers.clear();
+        equipe.rejoindre();
     };
-    try {
-        for (int t = 0; t < taches; ++t) {
-            ouvriers.emplace_back(travailler);
-        }
-    } catch (const std::system_error&) {
+
+    // The output is the same for any number of threads: fewer than asked only take longer.
+    const unsigned coeurs = std::max(1u, std::thread::hardware_concurrency());
+    const int demandees = taches_demandees > 0 ? taches_demandees : static_cast<int>(coeurs);
+    const int lancees = equipe.lancer(demandees);
+    if (lancees == 0) {
         arreter();
-        signaler("tavelor-solve : impossible de lancer " + std::to_string(taches) + " tâches\n");
+        signaler("tavelor-solve : mémoire insuffisante\n");
         return statut_erreur;
     }
+    if (lancees < demandees && taches_demandees > 0) {
+        signaler(peu_de_taches(demandees, lancees));
+    }
 
-    Progression progression(jeux.size());
+    Progression progression(jeux.size(), options.csv && meme_terminal());
     Totaux totaux;
     std::string sortie;
     if (options.csv) {
@@ -165,9 +205,14 @@ int calculer(const ReglagesBilan& options, int taches_demandees, std::ostream& s
                         "etapes_plus_court\n";
     }
     try {
-        for (std::size_t k = 0; k < jeux.size(); ++k) {
-            while (!resultats.attendre(k)) {
+        // Interrupted, the sets already printed stay, each whole.
+        for (std::size_t k = 0; k < jeux.size() && interruption() == 0; ++k) {
+            bool pret = false;
+            while (!(pret = resultats.attendre(k)) && interruption() == 0) {
                 progression.montrer(k);
+            }
+            if (!pret) {
+                break;
             }
             const Reponses r = resultats.prendre(k);
             if (options.csv) {
@@ -180,17 +225,24 @@ int calculer(const ReglagesBilan& options, int taches_demandees, std::ostream& s
             } else {
                 compter(totaux, jeux[k], r);
             }
-            progression.montrer(k + 1);
+            progression.montrer(k + 1, k + 1 == jeux.size());
         }
     } catch (...) {
         progression.effacer();
         arreter();
         throw;
     }
-    progression.effacer();
     arreter();
+    if (interruption() != 0) {
+        // A summary of part of the game would read as the whole game's.
+        progression.finir();
+        return statut_ok;
+    }
+    progression.effacer();
 
-    if (!options.csv) {
+    if (json) {
+        sortie_texte << objet_json_bilan(totaux, options.bas, options.haut) << '\n';
+    } else if (!options.csv) {
         for (const std::string& ligne : lignes_bilan(totaux)) {
             sortie_texte << ligne << '\n';
         }
@@ -201,7 +253,7 @@ int calculer(const ReglagesBilan& options, int taches_demandees, std::ostream& s
 } // namespace
 
 int lancer_bilan(const Options& options, std::ostream& sortie) {
-    return calculer(options.bilan, options.taches, sortie);
+    return calculer(options.bilan, options.taches, options.reglages.json, sortie);
 }
 
 } // namespace tavelor::console

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "console/en_parallele.h"
 
+#include "console/interruption.h"
+
 #include <algorithm>
 #include <condition_variable>
-#include <csignal>
 #include <cstddef>
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <new>
-#include <pthread.h>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -156,13 +156,7 @@ class Atelier {
     // A worker starts with the signals that ask the program to stop blocked, so that they
     // reach this thread, which reads and writes, whichever thread runs when they come.
     void demarrer() {
-        sigset_t arrets;
-        sigemptyset(&arrets);
-        for (const int s : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
-            sigaddset(&arrets, s);
-        }
-        sigset_t avant;
-        pthread_sigmask(SIG_BLOCK, &arrets, &avant);
+        const SansInterruption masque;
         try {
             ouvriers_.emplace_back([this] { travailler(); });
         } catch (const std::system_error&) {
@@ -170,7 +164,6 @@ class Atelier {
         } catch (const std::bad_alloc&) {
             taches_ = ouvriers_.size();
         }
-        pthread_sigmask(SIG_SETMASK, &avant, nullptr);
     }
 
     // The next lot no worker has taken, or nullptr once the work stops.

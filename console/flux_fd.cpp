@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "console/flux_fd.h"
 
+#include "console/interruption.h"
+
 #include <cerrno>
 #include <poll.h>
 #include <system_error>
@@ -10,6 +12,17 @@ namespace tavelor::console {
 namespace {
 
 constexpr std::size_t taille_tampon = 64 * 1024;
+
+// A descriptor left non-blocking by the caller says EAGAIN when it is not ready: it is waited
+// for, as a blocking one would be. A signal ends the wait early; the caller's loop sees it.
+void attendre(int fd, short evenement) {
+    pollfd p{fd, evenement, 0};
+    ::poll(&p, 1, -1);
+}
+
+bool pas_pret(int erreur) {
+    return erreur == EAGAIN || erreur == EWOULDBLOCK;
+}
 
 } // namespace
 
@@ -27,6 +40,10 @@ bool SortieFd::vider() {
     while (erreur_ == 0 && debut < fin) {
         const ssize_t ecrits = ::write(fd_, debut, static_cast<std::size_t>(fin - debut));
         if (ecrits < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ecrits < 0 && pas_pret(errno)) {
+            attendre(fd_, POLLOUT);
             continue;
         }
         if (ecrits <= 0) {
@@ -69,7 +86,14 @@ bool EntreeFd::en_attente() const {
 EntreeFd::int_type EntreeFd::underflow() {
     for (;;) {
         const ssize_t lus = ::read(fd_, tampon_.data(), tampon_.size());
-        if (lus < 0 && errno == EINTR) {
+        if (lus < 0 && (errno == EINTR || pas_pret(errno))) {
+            if (errno != EINTR) {
+                attendre(fd_, POLLIN);
+            }
+            // Interrupted, the input ends here: what was read of a line is dropped by the caller.
+            if (interruption() != 0) {
+                return traits_type::eof();
+            }
             continue;
         }
         if (lus < 0) {

@@ -9,7 +9,7 @@
 namespace tavelor::console {
 
 // Writes go out when the buffer is full or on flush. A failed write is kept: the stream then
-// goes bad, and every later write fails too.
+// goes bad, and every later write fails too. Both wait on a descriptor that is not ready.
 class SortieFd : public std::streambuf {
   public:
     explicit SortieFd(int fd);
@@ -36,7 +36,7 @@ class SortieFd : public std::streambuf {
 };
 
 // A failed read throws std::system_error with its errno, which an input stream that throws on
-// its bad state passes on as it is.
+// its bad state passes on as it is. The input ends early when the program is interrupted.
 class EntreeFd : public std::streambuf {
   public:
     explicit EntreeFd(int fd);

@@ -106,7 +106,8 @@ constexpr std::array<Option, 11> options = {
     decide("--version", en_entrees, Action::version),
     regle("--plus-court", en_entrees, &Reglages::plus_court),
     regle("--plus-proche", en_entrees, &Reglages::plus_proche),
-    regle("--json", en_entrees, &Reglages::json),
+    // In the whole game's mode, the summary as one JSON object.
+    regle("--json", en_entrees | en_bilan, &Reglages::json),
     regle("--toutes", en_entrees, &Reglages::toutes),
     // Its mode is already known when the table is read.
     compte("--bilan", en_bilan),
@@ -199,6 +200,9 @@ Options lire_options(std::span<const char* const> arguments) {
             resultat.entree.emplace();
         }
         *resultat.entree += argument;
+    }
+    if (bilan && resultat.bilan.csv && resultat.reglages.json) {
+        resultat.erreur = usage("--csv et --json ne vont pas ensemble");
     }
     if (resultat.reglages.toutes && resultat.reglages.plus_court) {
         resultat.erreur = usage("--toutes et --plus-court ne vont pas ensemble");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "console/resolution.h"
 
+#include "console/interruption.h"
 #include "console/json.h"
 #include "console/reponse.h"
 
@@ -42,10 +43,11 @@ int lire_lignes(std::istream& entrees,
     entrees.exceptions(std::ios::badbit);
     std::string ligne;
     std::size_t numero = 0;
-    for (;;) {
+    // Interrupted, the program stops between two entries: a line read meanwhile is dropped.
+    while (interruption() == 0) {
         // Only the read is watched: what `traiter` throws is its own.
         try {
-            if (!std::getline(entrees, ligne)) {
+            if (!std::getline(entrees, ligne) || interruption() != 0) {
                 break;
             }
         } catch (const std::system_error& e) {

@@ -4,13 +4,16 @@
 #include "console/bilan_console.h"
 #include "console/en_parallele.h"
 #include "console/flux_fd.h"
+#include "console/interruption.h"
 #include "console/options.h"
 #include "console/resolution.h"
 #include "console/statut.h"
 #include "console/texte_aide.h"
 
 #include <atomic>
+#include <clocale>
 #include <cstdlib>
+#include <libintl.h>
 #include <new>
 #include <ostream>
 #include <span>
@@ -22,13 +25,14 @@ namespace {
 
 using namespace tavelor::console;
 
-// Reading a file while appending to it would never end, so that is refused, as cat does.
+// Reading a file while appending to it would never end, so that is refused, as cat does; and
+// so is a FIFO that is both, which would read back the answers as entries.
 bool entree_est_la_sortie() {
     struct stat entree {};
     struct stat sortie {};
     return ::fstat(STDIN_FILENO, &entree) == 0 && ::fstat(STDOUT_FILENO, &sortie) == 0 &&
-           S_ISREG(sortie.st_mode) && entree.st_dev == sortie.st_dev &&
-           entree.st_ino == sortie.st_ino;
+           (S_ISREG(sortie.st_mode) || S_ISFIFO(sortie.st_mode)) &&
+           entree.st_dev == sortie.st_dev && entree.st_ino == sortie.st_ino;
 }
 
 int lancer(std::span<const char* const> arguments) {
@@ -110,10 +114,20 @@ int main(int argc, char* argv[]) {
         return statut_erreur;
     }
     std::set_new_handler(rendre_la_reserve);
+    // The system's error texts in the user's language, and nothing else: numbers and the
+    // program's own texts stay as they are. Those texts are UTF-8, so the system's are too, even
+    // when the character set of the locale is not.
+    std::setlocale(LC_MESSAGES, "");
+    ::bind_textdomain_codeset("libc", "UTF-8");
+    guetter_interruptions();
+    int statut = statut_erreur;
     try {
-        return lancer(std::span<const char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
+        statut = lancer(std::span<const char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
     } catch (const std::bad_alloc&) {
         signaler("tavelor-solve : mémoire insuffisante\n");
-        return statut_erreur;
     }
+    if (const int signal = interruption(); signal != 0) {
+        finir_par(signal);
+    }
+    return statut;
 }

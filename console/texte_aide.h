@@ -49,11 +49,14 @@ inline constexpr const char* aide =
     "\n"
     "Statut : 0 si toutes les entrées non vides sont acceptées, 1 si l'une est\n"
     "refusée, 2 pour une erreur d'usage, de lecture ou d'écriture, une entrée\n"
-    "standard qui est le fichier de sortie, ou un manque de mémoire.\n";
+    "standard qui est aussi la sortie (fichier ou tube nommé), ou un manque de\n"
+    "mémoire. Interrompu par le signal INT, TERM ou HUP, le programme finit\n"
+    "l'entrée en cours, s'arrête et se termine par ce signal (statut 128 + son\n"
+    "numéro pour le shell).\n";
 
 // The --bilan section of the help; tavelor-solve --bilan --help shows it alone.
 inline constexpr const char* aide_bilan =
-    "Usage : tavelor-solve --bilan [--cibles MIN-MAX] [--csv] [--taches N]\n"
+    "Usage : tavelor-solve --bilan [--cibles MIN-MAX] [--csv | --json] [--taches N]\n"
     "\n"
     "Résout comme SOLUTION chaque jeu de plaques que HASARD peut tirer contre chaque\n"
     "nombre à trouver, et écrit le bilan du jeu ; ne lit aucune entrée.\n"
@@ -62,7 +65,19 @@ inline constexpr const char* aide_bilan =
     "                     défaut)\n"
     "  --csv              une ligne CSV par problème au lieu du bilan :\n"
     "                     plaque1,…,plaque6,cible,etapes_solution,etapes_plus_court\n"
+    "  --json             le bilan en un objet JSON : \"cibles\" (\"min\", \"max\"),\n"
+    "                     \"jeux\", \"problemes\", \"avec_solution\", \"chance_hasard\"\n"
+    "                     (de 0 à 1), \"grandes_plaques\" (cinq objets \"grandes\",\n"
+    "                     \"jeux\", \"problemes\", \"avec_solution\", de 0 à 4 grandes\n"
+    "                     plaques), \"etapes_solution\" et \"etapes_plus_court\" (six\n"
+    "                     nombres, de 0 à 5 étapes)\n"
     "  --taches N         N tâches en parallèle, de 1 à 1024 (par défaut : une par\n"
-    "                     cœur) ; la sortie est la même pour tout N\n";
-
+    "                     cœur) ; la sortie est la même pour tout N ; si la mémoire\n"
+    "                     manque, autant qu'il en démarre (signalé si N est donné)\n"
+    "\n"
+    "Sur un terminal, l'erreur standard montre l'avancement, sauf si les lignes CSV\n"
+    "s'affichent sur le même terminal. Interrompu par le signal INT, TERM ou HUP, le\n"
+    "bilan s'arrête : la sortie garde les lignes complètes, sans le résumé, et le\n"
+    "programme se termine par ce signal. Statut : 0, ou 2 pour une erreur d'usage,\n"
+    "d'écriture ou un manque de mémoire (pas même une tâche).\n";
 } // namespace tavelor::console

@@ -117,7 +117,8 @@ TEST(Bilan, HelpTellsItsOptions) {
              {"--help"}, {"--bilan", "--help"}, {"--bilan", "-h"}}) {
         const Execution e = lancer(arguments);
         EXPECT_EQ(e.statut, 0);
-        for (const char* mot : {"--bilan", "--cibles MIN-MAX", "--csv", "--taches N"}) {
+        for (const char* mot : {"--bilan", "--cibles MIN-MAX", "--csv", "--json", "--taches N",
+                                "mémoire", "signal"}) {
             EXPECT_NE(e.sortie.find(mot), std::string::npos) << mot;
         }
     }
@@ -148,6 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"--bilan", "--taches", "99999999999"},
                       std::vector<std::string>{"--bilan", "--taches"},
                       std::vector<std::string>{"--bilan", "--csv", "--csv"},
+                      std::vector<std::string>{"--bilan", "--json", "--json"},
+                      std::vector<std::string>{"--bilan", "--json", "--csv"},
+                      std::vector<std::string>{"--csv", "--bilan", "--json"},
+                      std::vector<std::string>{"--bilan", "--version"},
                       std::vector<std::string>{"--bilan", "--plus-court"},
                       std::vector<std::string>{"--bilan", "5", "6", "6", "8", "25", "100", "987"},
                       std::vector<std::string>{"5 6 6 8 25 100 987", "--bilan"},

@@ -51,7 +51,8 @@ inline Execution lancer(const std::vector<std::string>& arguments, const std::st
     const fs::path dossier = dossier_du_test();
     fs::create_directories(dossier);
     std::ofstream(dossier / "entree", std::ios::binary) << entree;
-    std::string commande = "'" TAVELOR_SOLVE "'";
+    // The system's texts in English, whatever the user's language: the tests compare them.
+    std::string commande = "LC_ALL=C '" TAVELOR_SOLVE "'";
     for (const std::string& a : arguments) {
         std::string cite;
         for (char c : a) {
@@ -115,7 +116,8 @@ struct Coquille {
 
 inline Coquille coquille(const std::string& script, const std::vector<std::string>& fichiers = {}) {
     const fs::path dossier = dossier_du_test();
-    std::ofstream(dossier / "script.sh") << "export TS='" TAVELOR_SOLVE "'\n" << script << "\n";
+    std::ofstream(dossier / "script.sh") << "export LC_ALL=C TS='" TAVELOR_SOLVE "'\n"
+                                         << script << "\n";
     const std::string commande = "cd '" + dossier.string() + "' && bash script.sh 2>erreurs";
     const int brut = std::system(commande.c_str());
     Coquille c;

@@ -12,8 +12,9 @@ using namespace tavelor_solve_test;
 
 TEST(TavelorSolveInput, UnreadableInputSaysWhy) {
     const fs::path dossier = dossier_du_test();
-    const std::string commande = "'" TAVELOR_SOLVE "' < / >'" + (dossier / "sortie").string() +
-                                 "' 2>'" + (dossier / "erreurs").string() + "'";
+    const std::string commande = "LC_ALL=C '" TAVELOR_SOLVE "' < / >'" +
+                                 (dossier / "sortie").string() + "' 2>'" +
+                                 (dossier / "erreurs").string() + "'";
     const int brut = std::system(commande.c_str());
     ASSERT_TRUE(WIFEXITED(brut));
     EXPECT_EQ(WEXITSTATUS(brut), 2);
@@ -157,3 +158,101 @@ TEST(TavelorSolveFaults, NoLimitOnMemoryEndsInASignal) {
 }
 
 } // namespace
+
+TEST(TavelorSolveInput, AFifoThatIsTheOutputIsRefused) {
+    // The FIFO held open for writing beforehand: read, it would give back the answers forever.
+    const Coquille c =
+        coquille("mkfifo p; exec 7<>p; echo '5 6 6 8 25 100 987' >&7; timeout 20 $TS < p > p; "
+                 "echo $? > statut",
+                 {"statut"});
+    EXPECT_EQ(c.fichiers[0], "2\n");
+    EXPECT_EQ(c.erreurs, "tavelor-solve : l'entrée standard est aussi le fichier de sortie\n");
+}
+
+// The program run by a parent that leaves its standard input and output non-blocking.
+const std::string non_bloquant = "'" NON_BLOQUANT "' \"$TS\"";
+
+TEST(TavelorSolveInput, NonBlockingInputIsWaitedFor) {
+    const Coquille c = coquille("(printf '5 6 6 8 25 100 987\\n'; sleep 0.2; "
+                                "printf '1 2 3 4 5 6 999\\n') | " +
+                                    non_bloquant + " > sortie; echo $? > statut",
+                                {"statut", "sortie"});
+    EXPECT_EQ(c.fichiers[0], "0\n");
+    EXPECT_EQ(c.erreurs, "");
+    EXPECT_EQ(c.fichiers[1], bloc_987 + bloc_999);
+}
+
+TEST(TavelorSolveOutput, NonBlockingOutputIsWaitedFor) {
+    // More than a pipe holds, to a reader that starts late.
+    const Execution attendu = lancer({"--bilan", "--csv", "--cibles", "100-101"});
+    ASSERT_EQ(attendu.statut, 0);
+    const Coquille c =
+        coquille(non_bloquant +
+                     " --bilan --csv --cibles 100-101 < /dev/null | (sleep 0.2; cat) > sortie; "
+                     "echo ${PIPESTATUS[0]} > statut; yes '1 2 3 4 5 6 999' | head -n 3000 | " +
+                     non_bloquant + " | (sleep 0.2; cat) > lignes",
+                 {"statut", "sortie", "lignes"});
+    EXPECT_EQ(c.fichiers[0], "0\n");
+    EXPECT_EQ(c.erreurs, "");
+    EXPECT_TRUE(c.fichiers[1] == attendu.sortie);
+    std::string blocs;
+    for (int k = 0; k < 3000; ++k) {
+        blocs += bloc_999;
+    }
+    EXPECT_TRUE(c.fichiers[2] == blocs);
+}
+
+struct CasInterruption {
+    const char* nom;
+    std::string entree;  // the program's standard input, as a redirection
+    std::string ensuite; // what the script does once the first answers are out
+    int statut;
+};
+
+void PrintTo(const CasInterruption& cas, std::ostream* os) {
+    *os << cas.nom;
+}
+
+class InterruptionLignes : public ::testing::TestWithParam<CasInterruption> {};
+
+// The signal comes once the first answers are out: no block is left cut. The script holds the
+// FIFO e open for writing, so that reading it waits for more.
+TEST_P(InterruptionLignes, LeavesWholeBlocksAndEndsByTheSignal) {
+    const CasInterruption& cas = GetParam();
+    const Coquille c = coquille(
+        "set -m; mkfifo e; exec 7<>e; printf '5 6 6 8 25 100 987\\n' >&7; $TS " + cas.entree +
+            " > sortie 2> erreurs_ts & p=$!; until [ -s sortie ]; do sleep 0.01; done; " +
+            cas.ensuite + "; kill -" + cas.nom + " $p; wait $p; echo $? > statut",
+        {"statut", "sortie", "erreurs_ts"});
+    EXPECT_EQ(c.fichiers[0], std::to_string(cas.statut) + "\n");
+    EXPECT_EQ(c.fichiers[2], "");
+    const std::string& sortie = c.fichiers[1];
+    ASSERT_EQ(sortie.size() % bloc_987.size(), 0u) << sortie.size();
+    for (std::size_t k = 0; k < sortie.size(); k += bloc_987.size()) {
+        ASSERT_EQ(sortie.substr(k, bloc_987.size()), bloc_987) << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lignes, InterruptionLignes,
+    ::testing::Values(
+        // Answering entry after entry.
+        CasInterruption{"TERM", "< <(yes '5 6 6 8 25 100 987')", "true", 128 + 15},
+        // Waiting for an entry that does not come.
+        CasInterruption{"INT", "< e", "true", 128 + 2},
+        // Waiting for the end of an entry: the part read is dropped.
+        CasInterruption{"HUP", "< e", "printf '5 6 6 8' >&7; sleep 0.1", 128 + 1}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(TavelorSolveOutput, SystemTextsInTheUsersLanguage) {
+    if (!fs::exists("/usr/share/locale/fr/LC_MESSAGES/libc.mo") ||
+        std::system("locale -a 2>/dev/null | grep -qix 'C.utf-\\?8'") != 0) {
+        GTEST_SKIP() << "no French texts of the C library, or no C.UTF-8 locale";
+    }
+    // The C library's own texts in French, in UTF-8 as the program's are.
+    const Coquille c = coquille("LC_ALL=C.UTF-8 LANGUAGE=fr $TS --help > /dev/full");
+    EXPECT_EQ(c.statut, 2);
+    EXPECT_EQ(
+        c.erreurs,
+        "tavelor-solve : écriture impossible : Aucun espace disponible sur le périphérique\n");
+}

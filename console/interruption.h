@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// SIGINT, SIGTERM and SIGHUP end tavelor-solve cleanly: the handler only notes the signal, the
+// work stops at its next whole row or entry, what is complete goes out, and the program then
+// ends by the same signal, so that its caller sees the interruption (status 128 + its number).
+#pragma once
+
+#include <csignal>
+
+namespace tavelor::console {
+
+// Installs the handler for each of the three signals that is not ignored (nohup keeps its
+// SIGHUP ignored). A second signal of the same kind ends the program at once.
+void guetter_interruptions();
+
+// The signal caught, 0 while none.
+int interruption();
+
+// Ends the program by `signal`, as if it had not been caught.
+[[noreturn]] void finir_par(int signal);
+
+// Blocks the three signals on the calling thread for its lifetime: threads started meanwhile
+// inherit the mask, so that a signal interrupts the main thread's blocking calls and not a
+// worker's.
+class SansInterruption {
+  public:
+    SansInterruption();
+    ~SansInterruption();
+    SansInterruption(const SansInterruption&) = delete;
+    SansInterruption& operator=(const SansInterruption&) = delete;
+
+  private:
+    sigset_t avant_;
+};
+
+} // namespace tavelor::console
