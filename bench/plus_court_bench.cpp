@@ -6,6 +6,8 @@
 #include "jeu/chercher.h"
 #include "jeu/hasard.h"
 
+#include "tirages_banc.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,27 +16,6 @@
 
 namespace tavelor {
 namespace {
-
-// The same seeds as the search's own benchmark.
-constexpr std::uint32_t nombre_tirages = 3000;
-
-struct TirageBanc {
-    std::uint32_t graine = 0;
-    Nombres nombres{};
-    std::uint16_t cible = 0;
-};
-
-const std::vector<TirageBanc>& tirages_pool() {
-    static const std::vector<TirageBanc> tirages = [] {
-        std::vector<TirageBanc> v;
-        for (std::uint32_t graine = 1; graine <= nombre_tirages; ++graine) {
-            const Tirage t = tirer_au_hasard(graine);
-            v.push_back({graine, en_jeu(t.plaques), t.cible});
-        }
-        return v;
-    }();
-    return tirages;
-}
 
 bool a_une_solution(const TirageBanc& t) {
     EtatTirage etat;
@@ -46,7 +27,7 @@ bool a_une_solution(const TirageBanc& t) {
 const std::vector<TirageBanc>& tirages_sans_solution() {
     static const std::vector<TirageBanc> tirages = [] {
         std::vector<TirageBanc> v;
-        for (const TirageBanc& t : tirages_pool()) {
+        for (const TirageBanc& t : tirages_pool_banc()) {
             if (!a_une_solution(t)) {
                 v.push_back(t);
             }
@@ -132,17 +113,17 @@ void BM_PiresReponses(benchmark::State& state, const std::vector<TirageBanc>& (*
     }
 }
 
-BENCHMARK_CAPTURE(BM_Reponses, fenetre, tirages_pool, fenetre)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Reponses, plus_court, tirages_pool, court)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PiresReponses, fenetre, tirages_pool, fenetre)
+BENCHMARK_CAPTURE(BM_Reponses, fenetre, tirages_pool_banc, fenetre)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Reponses, plus_court, tirages_pool_banc, court)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PiresReponses, fenetre, tirages_pool_banc, fenetre)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_PiresReponses, plus_court, tirages_pool, court)
+BENCHMARK_CAPTURE(BM_PiresReponses, plus_court, tirages_pool_banc, court)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_Reponses, fenetre_puis_plus_court, tirages_pool, console_court)
+BENCHMARK_CAPTURE(BM_Reponses, fenetre_puis_plus_court, tirages_pool_banc, console_court)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PiresReponses, fenetre_puis_plus_court, tirages_pool, console_court)
+BENCHMARK_CAPTURE(BM_PiresReponses, fenetre_puis_plus_court, tirages_pool_banc, console_court)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Reponses, fenetre_sans_solution, tirages_sans_solution, fenetre)

@@ -5,6 +5,8 @@
 #include "analyse/toutes.h"
 #include "jeu/hasard.h"
 
+#include "tirages_banc.h"
+
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -17,31 +19,6 @@
 namespace tavelor {
 namespace {
 
-// The same seeds as the search's own benchmark.
-constexpr std::uint32_t nombre_tirages = 3000;
-
-struct TirageBanc {
-    std::uint32_t graine = 0;
-    Nombres nombres{};
-    std::uint16_t cible = 0;
-};
-
-TirageBanc tirage_banc(std::uint32_t graine) {
-    const Tirage t = tirer_au_hasard(graine);
-    return {graine, en_jeu(t.plaques), t.cible};
-}
-
-const std::vector<TirageBanc>& tirages_pool() {
-    static const std::vector<TirageBanc> tirages = [] {
-        std::vector<TirageBanc> v;
-        for (std::uint32_t graine = 1; graine <= nombre_tirages; ++graine) {
-            v.push_back(tirage_banc(graine));
-        }
-        return v;
-    }();
-    return tirages;
-}
-
 std::string texte(const TirageBanc& t) {
     std::string s = "graine " + std::to_string(t.graine) + " :";
     for (const std::int64_t p : t.nombres) {
@@ -52,7 +29,7 @@ std::string texte(const TirageBanc& t) {
 
 // One iteration answers every draw; par_tirage is the mean per draw.
 void BM_Toutes(benchmark::State& state) {
-    const auto& tirages = tirages_pool();
+    const auto& tirages = tirages_pool_banc();
     for (auto _ : state) {
         for (const TirageBanc& t : tirages) {
             benchmark::DoNotOptimize(toutes_les_facons(t.nombres, nombre_plaques, t.cible));
@@ -66,7 +43,7 @@ void BM_Toutes(benchmark::State& state) {
 // The three slowest draws, each its best of three runs, in microseconds, named in the label with
 // the draws that have the most ways.
 void BM_PiresToutes(benchmark::State& state) {
-    const auto& tirages = tirages_pool();
+    const auto& tirages = tirages_pool_banc();
     std::vector<std::pair<double, std::size_t>> durees;
     std::vector<std::pair<std::size_t, std::size_t>> facons;
     for (auto _ : state) {
