@@ -3,13 +3,22 @@
 #pragma once
 
 #include "base/etat_tirage.h"
+#include "base/nombres.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace tavelor::test {
+
+// The numbers in play from a list of up to six, the other slots 0.
+inline Nombres nombres_de(const std::vector<std::int64_t>& v) {
+    Nombres a{};
+    std::copy(v.begin(), v.end(), a.begin());
+    return a;
+}
 
 // A state holding a ready draw, as a draw command leaves it.
 inline EtatTirage etat_pret(const Plaques& plaques, std::uint16_t cible) {

@@ -6,6 +6,8 @@
 #include "jeu/hasard.h"
 #include "reference/toutes_simple.h"
 
+#include "aide.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,11 +19,7 @@
 namespace tavelor {
 namespace {
 
-Nombres nombres_de(const std::vector<std::int64_t>& v) {
-    Nombres a{};
-    std::copy(v.begin(), v.end(), a.begin());
-    return a;
-}
+using test::nombres_de;
 
 struct CasToutes {
     const char* nom;

@@ -7,6 +7,8 @@
 #include "jeu/cible_atteignable.h"
 #include "jeu/hasard.h"
 
+#include "aide.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,11 +18,7 @@
 namespace tavelor {
 namespace {
 
-Nombres nombres_de(const std::vector<std::int64_t>& v) {
-    Nombres a{};
-    std::copy(v.begin(), v.end(), a.begin());
-    return a;
-}
+using test::nombres_de;
 
 // Every value from 1 to 1200 agrees with the subsets' values; so does every value that some
 // subset makes, however large, and one more than each, which is mostly out of reach.
