@@ -187,6 +187,7 @@ int calculer(const ReglagesBilan& options, int taches_demandees, bool json,
     // The output is the same for any number of threads: fewer than asked only take longer.
     const unsigned coeurs = std::max(1u, std::thread::hardware_concurrency());
     const int demandees = taches_demandees > 0 ? taches_demandees : static_cast<int>(coeurs);
+    une_seule_arene();
     const int lancees = equipe.lancer(demandees);
     if (lancees == 0) {
         arreter();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "console/en_parallele.h"
 
-#include "console/interruption.h"
+#include "console/equipe.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -12,7 +12,6 @@
 #include <new>
 #include <sstream>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -69,9 +68,10 @@ class Atelier {
   public:
     Atelier(const Reglages& reglages, std::size_t taches)
         : reglages_(reglages), taches_(taches), anneau_(taches * lots_par_tache),
-          faits_(anneau_.size(), false) {
-        ouvriers_.reserve(taches);
-    }
+          faits_(anneau_.size(), false), equipe_([this](Equipe& e) {
+              e.partir(true);
+              travailler();
+          }) {}
 
     ~Atelier() {
         {
@@ -79,7 +79,7 @@ class Atelier {
             arret_ = true;
         }
         travail_.notify_all();
-        ouvriers_.clear();
+        equipe_.rejoindre();
     }
 
     Atelier(const Atelier&) = delete;
@@ -100,10 +100,10 @@ class Atelier {
             ++soumis_;
         }
         travail_.notify_one();
-        if (ouvriers_.size() < taches_ && soumis_ - ecrits_ > ouvriers_.size()) {
+        if (lances_ < taches_ && soumis_ - ecrits_ > lances_) {
             demarrer();
         }
-        if (ouvriers_.empty()) {
+        if (lances_ == 0) {
             // Not even one thread: this one answers.
             Lot* lot = prendre();
             repondre_lot(*lot, reglages_);
@@ -153,17 +153,17 @@ class Atelier {
     std::exception_ptr echec() const { return echec_; }
 
   private:
-    // A worker starts with the signals that ask the program to stop blocked, so that they
-    // reach this thread, which reads and writes, whichever thread runs when they come.
+    // One worker more, started as the whole game starts its threads; when the system has no
+    // more to give, the ones running do the work.
     void demarrer() {
-        const SansInterruption masque;
         try {
-            ouvriers_.emplace_back([this] { travailler(); });
-        } catch (const std::system_error&) {
-            taches_ = ouvriers_.size(); // the system has no more threads to give
+            if (equipe_.lancer(1) == 1) {
+                ++lances_;
+                return;
+            }
         } catch (const std::bad_alloc&) {
-            taches_ = ouvriers_.size();
         }
+        taches_ = lances_;
     }
 
     // The next lot no worker has taken, or nullptr once the work stops.
@@ -194,7 +194,6 @@ class Atelier {
     const Reglages& reglages_;
     std::size_t taches_;
     std::vector<Lot> anneau_;
-    std::vector<std::jthread> ouvriers_;
     // Read and written by this thread only.
     std::size_t octets_en_vol_ = 0;
     std::exception_ptr echec_;
@@ -207,6 +206,9 @@ class Atelier {
     std::size_t ecrits_ = 0;
     std::vector<bool> faits_;
     bool arret_ = false;
+    // Last, so that its threads start once everything they use is there.
+    Equipe equipe_;
+    std::size_t lances_ = 0;
 };
 
 } // namespace

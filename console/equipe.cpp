@@ -31,12 +31,13 @@ void* Equipe::executer(void* equipe) {
     return nullptr;
 }
 
-int Equipe::lancer(int n) {
+void une_seule_arene() {
 #ifdef M_ARENA_MAX
-    // glibc gives each thread an arena of its own, reserving 64 MiB of address space each; the
-    // work allocates once a thread, so one arena costs no time.
     ::mallopt(M_ARENA_MAX, 1);
 #endif
+}
+
+int Equipe::lancer(int n) {
     fils_.reserve(fils_.size() + static_cast<std::size_t>(n));
     pthread_attr_t attributs;
     if (::pthread_attr_init(&attributs) != 0) {

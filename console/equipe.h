@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The console's worker threads, as many of those asked for as memory lets start: each with a
-// small stack, the allocator kept to one arena, and the interruption signals left to the main
-// thread.
+// small stack, and the interruption signals left to the main thread.
 #pragma once
 
 #include <condition_variable>
@@ -12,6 +11,11 @@
 #include <vector>
 
 namespace tavelor::console {
+
+// glibc gives each thread an arena of its own, reserving 64 MiB of address space each. Work that
+// allocates once a thread loses no time on one arena for all; work that allocates at every
+// step would wait on its lock.
+void une_seule_arene();
 
 class Equipe {
   public:
