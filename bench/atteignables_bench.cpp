@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What a draw can make, on a batch of pool draws made with fixed seeds: the subsets' values
 // alone, then the fewest steps for every target, then the nearest value to the draw's target.
+// Then the reachability test alone on six numbers, as the nearest value asks it.
 #include "analyse/atteignables.h"
+#include "analyse/tables_du_fil.h"
 #include "jeu/hasard.h"
 
 #include <benchmark/benchmark.h>
@@ -53,6 +55,27 @@ BENCHMARK_CAPTURE(BM_Lot, sous_ensembles, rien)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Lot, etapes_minimales, une_cible)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Lot, toutes_les_cibles, toutes_les_cibles)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Lot, plus_proche, la_plus_proche)->Unit(benchmark::kMillisecond);
+
+// Whether all six numbers make each value around the target, asked afresh each time as the
+// nearest value does: nearly every value tried is missing, so almost every look-up misses.
+void BM_FaitSurSix(benchmark::State& state, Nombres nombres, std::int64_t cible) {
+    for (auto _ : state) {
+        for (std::int64_t d = 1; d <= 10; ++d) {
+            for (const std::int64_t v : {cible - d, cible + d}) {
+                ValeursFaites faites(nombres, nombre_plaques, tables_du_fil());
+                benchmark::DoNotOptimize(faites.fait(0b111111, v));
+            }
+        }
+    }
+    state.counters["par_valeur"] =
+        benchmark::Counter(static_cast<double>(20 * state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK_CAPTURE(BM_FaitSurSix, grandes_1_3_25_50_75_100_988, Nombres{1, 3, 25, 50, 75, 100}, 988)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FaitSurSix, petites_1_2_3_4_4_8_844, Nombres{1, 2, 3, 4, 4, 8}, 844)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tavelor
