@@ -56,13 +56,13 @@ BENCHMARK_CAPTURE(BM_Lot, etapes_minimales, une_cible)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(BM_Lot, toutes_les_cibles, toutes_les_cibles)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Lot, plus_proche, la_plus_proche)->Unit(benchmark::kMillisecond);
 
-// Whether all six numbers make each value around the target, asked afresh each time as the
-// nearest value does: nearly every value tried is missing, so almost every look-up misses.
+// Whether all six numbers make each value around the target, asked of the same tables as the
+// nearest value asks them: nearly every value tried is missing, so almost every look-up misses.
 void BM_FaitSurSix(benchmark::State& state, Nombres nombres, std::int64_t cible) {
     for (auto _ : state) {
+        ValeursFaites faites(nombres, nombre_plaques, tables_du_fil());
         for (std::int64_t d = 1; d <= 10; ++d) {
             for (const std::int64_t v : {cible - d, cible + d}) {
-                ValeursFaites faites(nombres, nombre_plaques, tables_du_fil());
                 benchmark::DoNotOptimize(faites.fait(0b111111, v));
             }
         }

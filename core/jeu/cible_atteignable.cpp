@@ -660,6 +660,7 @@ void TablesValeurs::nouvel_appel() {
     ++appel_;
     if (appel_ == std::uint64_t{1} << bits_appel) {
         std::fill(cases_.get(), cases_.get() + total_cases, 0);
+        filtre_appel_.fill(0);
         appel_ = 1;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "base/nombres.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -25,10 +26,15 @@ class TablesValeurs {
     // Starts a call: every entry written before is now stale.
     void nouvel_appel();
 
-    // Inline: the tests make thousands of look-ups a call.
+    // Inline: the tests make thousands of look-ups a call, nearly all of values that are not
+    // there. For three numbers the filter answers most of those without reading the slots.
     bool contient(int table, std::int64_t v) const {
+        const std::uint64_t h = melange(v);
+        if (table < tables_trois && !marque(table, h)) {
+            return false;
+        }
         const std::uint64_t k = cle(v);
-        for (std::size_t i = place(table, k);; i = (i + 1) & masque(table)) {
+        for (std::size_t i = place(table, h);; i = (i + 1) & masque(table)) {
             const std::uint64_t c = cases_[debut(table) + i];
             if (c == k) {
                 return true;
@@ -40,8 +46,12 @@ class TablesValeurs {
     }
     // True when v was not there yet.
     bool ajouter(int table, std::int64_t v) {
+        const std::uint64_t h = melange(v);
+        if (table < tables_trois) {
+            marquer(table, h);
+        }
         const std::uint64_t k = cle(v);
-        for (std::size_t i = place(table, k);; i = (i + 1) & masque(table)) {
+        for (std::size_t i = place(table, h);; i = (i + 1) & masque(table)) {
             std::uint64_t& c = cases_[debut(table) + i];
             if (c == k) {
                 return false;
@@ -69,6 +79,20 @@ class TablesValeurs {
     static constexpr int bits_valeur = 40;
     static_assert(borne_valeurs == std::int64_t{1} << bits_valeur);
 
+    // In front of each table of three numbers, 2^(bits_trois + bits_filtre) bits, one set for
+    // every value added since the call first wrote to the table: a clear bit means the value is
+    // not there. The tables of three are looked up most, and their filters take 2.5 KiB where
+    // their slots take 20 KiB, which crowded the nearest cache with the tables of four. Each
+    // filter is cleared when the call first writes to its table, so that the many short calls
+    // pay only for the tables they build. The tables of four have none: the window's search
+    // writes them far more often than it reads them, and a filter cost it more than it saved.
+    static constexpr int bits_filtre = 3;
+    static constexpr std::size_t mots_filtre = std::size_t{1} << (bits_trois + bits_filtre - 6);
+
+    // One product serves the slot (its top bits) and the filter's bit (the next few).
+    static std::uint64_t melange(std::int64_t v) {
+        return static_cast<std::uint64_t>(v) * 0x9E3779B97F4A7C15ull;
+    }
     std::uint64_t cle(std::int64_t v) const {
         return appel_ << bits_valeur | static_cast<std::uint64_t>(v);
     }
@@ -79,11 +103,30 @@ class TablesValeurs {
                                     : (std::size_t{tables_trois} << bits_trois) +
                                           (std::size_t(table - tables_trois) << bits_quatre);
     }
-    static std::size_t place(int table, std::uint64_t k) {
-        return static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> (64 - bits(table)));
+    static std::size_t place(int table, std::uint64_t h) {
+        return static_cast<std::size_t>(h >> (64 - bits(table)));
+    }
+    static std::size_t bit_filtre(std::uint64_t h) {
+        return static_cast<std::size_t>(h >> (64 - bits_trois - bits_filtre));
+    }
+    bool marque(int table, std::uint64_t h) const {
+        const std::size_t b = bit_filtre(h);
+        return (filtre_[static_cast<std::size_t>(table)][b / 64] >> (b % 64) & 1) != 0;
+    }
+    void marquer(int table, std::uint64_t h) {
+        const auto t = static_cast<std::size_t>(table);
+        if (filtre_appel_[t] != appel_) {
+            filtre_appel_[t] = appel_;
+            filtre_[t].fill(0);
+        }
+        const std::size_t b = bit_filtre(h);
+        filtre_[t][b / 64] |= std::uint64_t{1} << (b % 64);
     }
 
     std::unique_ptr<std::uint64_t[]> cases_;
+    std::array<std::array<std::uint64_t, mots_filtre>, tables_trois> filtre_{};
+    // For each table of three, the call that last cleared its filter.
+    std::array<std::uint64_t, tables_trois> filtre_appel_{};
     std::uint64_t appel_ = 0;
 };
 
