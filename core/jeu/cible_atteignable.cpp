@@ -91,7 +91,10 @@ template <typename Voir> bool defaire(std::int64_t v, std::int64_t x, Voir&& voi
     if (x <= v && divise(x, v) && voir(v / x)) {
         return true;
     }
-    if (v <= (borne_valeurs - 1) / x && voir(v * x)) {
+    // Whether v * x stays below the bound, told by one multiplication: dividing the bound by x
+    // cost a division on every step undone.
+    std::int64_t produit = 0;
+    if (!__builtin_mul_overflow(v, x, &produit) && produit < borne_valeurs && voir(produit)) {
         return true;
     }
     return v <= x && divise(v, x) && voir(x / v);
