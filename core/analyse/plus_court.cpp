@@ -6,7 +6,6 @@
 // first of the shortest in the window's order.
 #include "analyse/plus_court.h"
 
-#include "analyse/tables_du_fil.h"
 #include "base/ensembles_vus.h"
 #include "base/operations.h"
 #include "base/sous_ensembles.h"

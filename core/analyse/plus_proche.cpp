@@ -7,7 +7,6 @@
 
 #include "analyse/atteignables.h"
 #include "analyse/plus_court.h"
-#include "analyse/tables_du_fil.h"
 #include "base/sous_ensembles.h"
 #include "jeu/cible_atteignable.h"
 

@@ -5,6 +5,7 @@
 
 #include "base/nombres.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -21,9 +22,31 @@ inline constexpr std::int64_t borne_valeurs = std::int64_t{1} << 40;
 class TablesValeurs {
   public:
     TablesValeurs();
+    ~TablesValeurs();
+    TablesValeurs(const TablesValeurs&) = delete;
+    TablesValeurs& operator=(const TablesValeurs&) = delete;
 
     // Starts a call: every entry written before is now stale.
     void nouvel_appel();
+
+    // How far the tables hold the values of a[0..n-1]'s subsets, built to the end: they depend
+    // on the numbers only, so a later call on the same numbers, whatever its target, takes them
+    // as they are. Anything else written since, a call on other numbers, leaves `rien`.
+    enum class Tenue { rien, jusqu_a_trois, jusqu_a_quatre };
+    Tenue tenue(const Nombres& a, int n) const {
+        return n == tenus_n_ && std::equal(a.begin(), a.begin() + n, tenus_.begin()) ? tenue_
+                                                                                     : Tenue::rien;
+    }
+    void tenir(const Nombres& a, int n, Tenue t) {
+        tenus_ = a;
+        tenus_n_ = n;
+        tenue_ = t;
+    }
+
+    // The values of each pair and of each set of three as lists, beside their tables, defined
+    // where they are built.
+    struct Listes;
+    Listes& listes() { return *listes_; }
 
     // Inline: the tests make thousands of look-ups a call.
     bool contient(int table, std::int64_t v) const {
@@ -84,8 +107,17 @@ class TablesValeurs {
     }
 
     std::unique_ptr<std::uint64_t[]> cases_;
+    std::unique_ptr<Listes> listes_;
     std::uint64_t appel_ = 0;
+    Nombres tenus_{};
+    int tenus_n_ = 0;
+    Tenue tenue_ = Tenue::rien;
 };
+
+// One per thread, kept from one question to the next, so that a question neither allocates nor
+// clears them: the window's search and the console's questions on the same numbers share what
+// they build.
+TablesValeurs& tables_du_fil();
 
 // Whether `cible` can be made from some of a[0..n-1] (n up to 6) with the four operations on
 // positive whole numbers, exact division. Exact when the numbers are positive and their product
@@ -93,8 +125,8 @@ class TablesValeurs {
 bool cible_atteignable(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables);
 
 // The same test, whose work on six numbers serves again for the sets of five a search goes into
-// next: four of the six and the result of a step on the other two. One per thread: it keeps its
-// tables from one call to the next.
+// next: four of the six and the result of a step on the other two. One per thread: it works in
+// the thread's tables.
 class AtteignableSurSix {
   public:
     AtteignableSurSix();
@@ -119,8 +151,9 @@ class AtteignableSurSix {
 bool valeurs_exactes(const Nombres& a, int n);
 
 // Which values subsets of a[0..n-1] make, asked about many subsets and values in turn: the
-// reachability test's tables built once for them, in `tables`, which must outlive this and serve
-// nothing else meanwhile. Expects `valeurs_exactes(a, n)`.
+// reachability test's tables built once for them, in `tables`, which must outlive this. Other
+// calls may use the tables meanwhile: what they wrote over is built again. Expects
+// `valeurs_exactes(a, n)`.
 class ValeursFaites {
   public:
     ValeursFaites(const Nombres& a, int n, TablesValeurs& tables);
