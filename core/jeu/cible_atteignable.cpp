@@ -322,6 +322,38 @@ class Calcul {
         return dans_six(m);
     }
 
+    // The values of a subset of one to four numbers, each once, after `preparer`.
+    void valeurs(unsigned m, std::vector<std::int64_t>& v) {
+        preparer();
+        switch (taille(m)) {
+        case 1:
+            v.push_back(a_[std::countr_zero(m)]);
+            return;
+        case 2: {
+            const auto& p = deux_[m].v;
+            for (auto x = p.begin(); x != p.end(); ++x) {
+                if (*x != 0 && std::find(p.begin(), x, *x) == x) {
+                    v.push_back(*x);
+                }
+            }
+            return;
+        }
+        case 3: {
+            const Trois& t = trois_[table_de[m]];
+            v.insert(v.end(), t.v.begin(), t.v.begin() + t.taille);
+            return;
+        }
+        case 4:
+            if (!quatre_construits_) {
+                construire_les_quatre();
+            }
+            tables_.pour_chaque(table_de[m], [&](std::int64_t x) { v.push_back(x); });
+            return;
+        default:
+            return;
+        }
+    }
+
     // When atteignable() on six numbers found the target among the values of four numbers or
     // fewer: every subset's values built to the end, and for each set of four whether some of
     // them make the target, which then answers cinq() at once.
@@ -756,6 +788,10 @@ ValeursFaites::~ValeursFaites() = default;
 
 bool ValeursFaites::fait(unsigned masque, std::int64_t v) {
     return masque != 0 && calcul_->sous_ensemble_fait(masque, v);
+}
+
+void ValeursFaites::valeurs(unsigned masque, std::vector<std::int64_t>& v) {
+    calcul_->valeurs(masque, v);
 }
 
 bool cible_atteignable(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables) {

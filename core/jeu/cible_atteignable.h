@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace tavelor {
 
@@ -83,6 +84,16 @@ class TablesValeurs {
     static constexpr int nombre_tables = 35;
     static constexpr int bits_trois = 7;
     static constexpr int bits_quatre = 11;
+    // Every value of one table, in no order, handed to voir.
+    template <typename Voir> void pour_chaque(int table, Voir&& voir) const {
+        for (std::size_t i = 0; i <= masque(table); ++i) {
+            const std::uint64_t c = cases_[debut(table) + i];
+            if (c >> bits_valeur == appel_) {
+                voir(static_cast<std::int64_t>(c & ((std::uint64_t{1} << bits_valeur) - 1)));
+            }
+        }
+    }
+
     static constexpr std::size_t total_cases =
         (std::size_t{tables_trois} << bits_trois) +
         (std::size_t{nombre_tables - tables_trois} << bits_quatre);
@@ -166,6 +177,10 @@ class ValeursFaites {
     // fewer numbers make. So it is exact for the fewest numbers that make v, and for whether
     // some of them do.
     bool fait(unsigned masque, std::int64_t v);
+
+    // The values that `fait` finds for a subset of one to four numbers, appended to `valeurs`
+    // in no order, each once.
+    void valeurs(unsigned masque, std::vector<std::int64_t>& valeurs);
 
   private:
     struct Copie;
