@@ -842,6 +842,19 @@ bool AtteignableSurSix::tester(const Nombres& a, int n, std::int64_t cible) {
     return reponse;
 }
 
+void AtteignableSurSix::admettre(const Nombres& a, int n, std::int64_t cible) {
+    etat_->six.reset();
+    etat_->a = a;
+    etat_->cible = cible;
+    etat_->seuls = 0;
+    n = std::clamp(n, 0, max_nombres);
+    bool reponse = false;
+    if (n == max_nombres && a_calculer(a, n, cible, reponse)) {
+        etat_->six.emplace(a, n, cible, etat_->tables, &etat_->inverses);
+        etat_->six->completer();
+    }
+}
+
 bool AtteignableSurSix::tester_cinq(int i, int j, std::int64_t r) {
     // Tables already built to the end cost nothing to complete.
     if (etat_->six && !etat_->six->cinq_prets() &&

@@ -148,6 +148,10 @@ class AtteignableSurSix {
     // As cible_atteignable; with six numbers, what the next calls of tester_cinq look up.
     bool tester(const Nombres& a, int n, std::int64_t cible);
 
+    // As tester(a, n, cible) answering true, without the test, when cible is known to be made:
+    // readies tester_cinq, which stays exact whatever cible.
+    void admettre(const Nombres& a, int n, std::int64_t cible);
+
     // After tester(a, 6, cible) answered true: whether cible can be made from the five numbers
     // that a step on a[i] and a[j] (i < j) leaves, sans_paire(a, 6, i, j) and its result r.
     bool tester_cinq(int i, int j, std::int64_t r);
