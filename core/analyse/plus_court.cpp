@@ -6,7 +6,6 @@
 // first of the shortest in the window's order.
 #include "analyse/plus_court.h"
 
-#include "analyse/tables_du_fil.h"
 #include "base/ensembles_vus.h"
 #include "base/operations.h"
 #include "base/sous_ensembles.h"
@@ -203,11 +202,13 @@ template <typename Fait> std::vector<unsigned> sous_ensembles(int n, int taille,
     return s;
 }
 
-// The window's first way, read back from its step texts.
+// The window's first way, read back from its step texts. It is asked for targets that need all
+// six numbers, most often known to be made, so the search skips the test that tells a target
+// out of reach; it still finds none for those.
 std::optional<Chemin> chemin_fenetre(const Nombres& a, std::uint16_t cible) {
     EtatTirage etat;
     etat.nombre_a_trouver = cible;
-    chercher(etat, a, nombre_plaques);
+    chercher_faisable(etat, a, nombre_plaques);
     if (!etat.trouve) {
         return std::nullopt;
     }

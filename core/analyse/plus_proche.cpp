@@ -2,12 +2,12 @@
 // The nearest value is most often one or two away: the values around the target are tried in
 // turn, nearest first, against the reachability test's tables, built once. A target above
 // everything the numbers make needs no trying: the largest value is the nearest. Only when the
-// few tries fail are the values of every subset built, which costs more than they do.
+// few tries fail is every value within a window around the target walked through, from the sorted
+// values of up to four numbers, widening the window until it holds one.
 #include "analyse/plus_proche.h"
 
 #include "analyse/atteignables.h"
 #include "analyse/plus_court.h"
-#include "analyse/tables_du_fil.h"
 #include "base/sous_ensembles.h"
 #include "jeu/cible_atteignable.h"
 
@@ -15,6 +15,7 @@
 #include <array>
 #include <bit>
 #include <limits>
+#include <vector>
 
 namespace tavelor {
 namespace {
@@ -29,6 +30,10 @@ constexpr std::int64_t grande_valeur = 10'000'000;
 constexpr std::int64_t ecart_essaye_petits = 1;
 constexpr std::int64_t ecart_essaye = 2;
 constexpr std::int64_t ecart_essaye_grands = 4;
+
+// The first window walked through on either side of the target once the tries fail: the nearest
+// value is then most often within a few tens, and a wider window costs little more.
+constexpr std::int64_t fenetre_premiere = 64;
 
 std::int64_t ecart_essaye_pour(std::int64_t plus_grande) {
     return plus_grande < petite_valeur   ? ecart_essaye_petits
@@ -55,6 +60,134 @@ std::int64_t plus_grande_valeur(const Nombres& a, int n) {
         });
     }
     return plus_grande[(1u << n) - 1];
+}
+
+constexpr std::int64_t infini = std::numeric_limits<std::int64_t>::max();
+
+std::int64_t somme_bornee(std::int64_t x, std::int64_t y) {
+    std::int64_t r = 0;
+    return __builtin_add_overflow(x, y, &r) ? infini : r;
+}
+
+std::int64_t produit_borne(std::int64_t x, std::int64_t y) {
+    std::int64_t r = 0;
+    return __builtin_mul_overflow(x, y, &r) ? infini : r;
+}
+
+// A value handed on, by reference to what takes it, so that the walk through five and six numbers
+// can call itself with a new one at each level.
+class Voir {
+  public:
+    template <typename F>
+    explicit Voir(const F& f)
+        : f_(&f), appel_([](const void* g, std::int64_t v) { (*static_cast<const F*>(g))(v); }) {}
+    void operator()(std::int64_t v) const { appel_(f_, v); }
+
+  private:
+    const void* f_;
+    void (*appel_)(const void*, std::int64_t);
+};
+
+// The values of every subset of one to four numbers, sorted, one per mask; kept from one question
+// to the next on the thread so that they allocate nothing.
+using Listes = std::array<std::vector<std::int64_t>, nombre_masques>;
+
+Listes& listes_du_fil(ValeursFaites& faites, int n) {
+    thread_local Listes listes;
+    for (Masque m = 1; m < (1u << n); ++m) {
+        listes[m].clear();
+        if (taille(m) <= 4) {
+            faites.valeurs(m, listes[m]);
+            std::sort(listes[m].begin(), listes[m].end());
+        }
+    }
+    return listes;
+}
+
+void visiter(const Listes& l, Masque m, std::int64_t bas, std::int64_t haut, Voir voir);
+
+// Every value from `bas` to `haut` that the numbers of m make, some more than once.
+void dans(const Listes& l, Masque m, std::int64_t bas, std::int64_t haut, Voir voir) {
+    if (bas > haut) {
+        return;
+    }
+    if (taille(m) > 4) {
+        visiter(l, m, bas, haut, voir);
+        return;
+    }
+    const std::vector<std::int64_t>& v = l[m];
+    for (auto it = std::lower_bound(v.begin(), v.end(), bas); it != v.end() && *it <= haut; ++it) {
+        voir(*it);
+    }
+}
+
+// The same for five or six numbers: a last step on two parts, the smaller walked value by value,
+// the larger asked only for the range that gives a result from `bas` to `haut`.
+void visiter(const Listes& l, Masque m, std::int64_t bas, std::int64_t haut, Voir voir) {
+    bas = std::max<std::int64_t>(bas, 1);
+    pour_chaque_coupe(m, [&](Masque g, Masque d) {
+        if (taille(g) > taille(d) || (taille(g) == taille(d) && l[g].size() > l[d].size())) {
+            std::swap(g, d);
+        }
+        for (const std::int64_t x : l[g]) {
+            const auto somme = [&](std::int64_t y) { voir(x + y); };
+            const auto difference = [&](std::int64_t y) { voir(y - x); };
+            const auto retranche = [&](std::int64_t y) { voir(x - y); };
+            const auto produit = [&](std::int64_t y) { voir(x * y); };
+            const auto quotient = [&](std::int64_t y) {
+                if (y % x == 0 && y / x >= bas && y / x <= haut) {
+                    voir(y / x);
+                }
+            };
+            const auto diviseur = [&](std::int64_t y) {
+                if (x % y == 0 && x / y >= bas && x / y <= haut) {
+                    voir(x / y);
+                }
+            };
+            dans(l, d, bas - x, haut - x, Voir(somme));
+            dans(l, d, somme_bornee(x, bas), somme_bornee(x, haut), Voir(difference));
+            dans(l, d, x - haut, x - bas, Voir(retranche));
+            dans(l, d, (bas - 1) / x + 1, haut / x, Voir(produit));
+            dans(l, d, produit_borne(x, bas), produit_borne(x, haut), Voir(quotient));
+            dans(l, d, (x - 1) / haut + 1, x / bas, Voir(diviseur));
+        }
+    });
+}
+
+// The value nearest to the target that some of the numbers make, the lower one on a tie: the
+// nearest among up to four numbers bounds how far to look; then every value of five and six
+// numbers within a window, first a narrow one, which holds the nearest value most often.
+std::int64_t plus_proche_par_fenetres(ValeursFaites& faites, int n, std::int64_t cible) {
+    const Listes& l = listes_du_fil(faites, n);
+    std::int64_t meilleur = 0;
+    std::int64_t ecart = infini;
+    const auto retenir = [&](std::int64_t v) {
+        const std::int64_t e = v > cible ? v - cible : cible - v;
+        if (e < ecart || (e == ecart && v < meilleur)) {
+            meilleur = v;
+            ecart = e;
+        }
+    };
+    for (Masque m = 1; m < (1u << n); ++m) {
+        const auto it = std::lower_bound(l[m].begin(), l[m].end(), cible);
+        if (it != l[m].end()) {
+            retenir(*it);
+        }
+        if (it != l[m].begin()) {
+            retenir(*(it - 1));
+        }
+    }
+    for (std::int64_t fenetre = fenetre_premiere;; fenetre *= 8) {
+        const std::int64_t f = std::min(fenetre, ecart);
+        for (Masque m = 1; m < (1u << n); ++m) {
+            if (taille(m) > 4) {
+                visiter(l, m, cible - f, somme_bornee(cible, f), Voir(retenir));
+            }
+        }
+        if (ecart <= f) {
+            return meilleur;
+        }
+    }
 }
 
 // Whether some of the numbers make v: the smaller subsets first, which are cheaper to ask and
@@ -101,18 +234,19 @@ PlusProche plus_proche_de(const Nombres& a, int n, std::int64_t cible, std::int6
     std::optional<PlusProche> p;
     if (valeurs_exactes(a, n) && cible > 0 && cible < borne_valeurs) {
         p = essayer_autour(a, n, cible, ecart_min);
+        if (!p) {
+            ValeursFaites faites(a, n, tables_du_fil());
+            p.emplace();
+            p->valeur = plus_proche_par_fenetres(faites, n, cible);
+            p->chemin = plus_court(faites, a, n, p->valeur).value_or(Chemin{});
+        }
     }
     if (!p) {
         const Atteignables at = calculer_atteignables(a, n);
         p.emplace();
         p->valeur = plus_proche(at, cible);
         // The nearest value can be made, so there is a way to it.
-        if (valeurs_exactes(a, n)) {
-            ValeursFaites faites(a, n, tables_du_fil());
-            p->chemin = plus_court(faites, a, n, p->valeur).value_or(Chemin{});
-        } else {
-            p->chemin = plus_court(at, a, n, p->valeur).value_or(Chemin{});
-        }
+        p->chemin = plus_court(at, a, n, p->valeur).value_or(Chemin{});
     }
     p->ecart = p->valeur > cible ? p->valeur - cible : cible - p->valeur;
     return *p;

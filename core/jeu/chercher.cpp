@@ -349,7 +349,9 @@ class Recherche {
 
 } // namespace
 
-void chercher(EtatTirage& etat, const Nombres& a, int n) {
+namespace {
+
+void chercher_de(EtatTirage& etat, const Nombres& a, int n, bool faisable) {
     n = std::clamp(n, 0, nombre_plaques);
     Memoire& memoire = memoire_du_fil();
     Recherche recherche(etat.nombre_a_trouver, memoire);
@@ -359,7 +361,9 @@ void chercher(EtatTirage& etat, const Nombres& a, int n) {
     recherche.limiter(budget_appels);
     bool trouve = recherche.chercher(a, n);
     if (recherche.interrompue()) {
-        if (!memoire.valeurs.tester(a, n, etat.nombre_a_trouver)) {
+        if (faisable) {
+            memoire.valeurs.admettre(a, n, etat.nombre_a_trouver);
+        } else if (!memoire.valeurs.tester(a, n, etat.nombre_a_trouver)) {
             return;
         }
         recherche.limiter(-1);
@@ -374,6 +378,16 @@ void chercher(EtatTirage& etat, const Nombres& a, int n) {
     for (int niveau = n; niveau > recherche.niveau(); --niveau) {
         etat.etapes[niveau - 1] = texte_coup(recherche.etape(niveau));
     }
+}
+
+} // namespace
+
+void chercher(EtatTirage& etat, const Nombres& a, int n) {
+    chercher_de(etat, a, n, false);
+}
+
+void chercher_faisable(EtatTirage& etat, const Nombres& a, int n) {
+    chercher_de(etat, a, n, true);
 }
 
 } // namespace tavelor

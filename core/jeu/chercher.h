@@ -13,4 +13,9 @@ namespace tavelor {
 // etapes[niveau_trouve] to the path, first step first; the other slots stay as they were.
 void chercher(EtatTirage& etat, const Nombres& a, int n);
 
+// The same when the target is known to be made from a[0..n-1], as for the nearest value: the test
+// that tells a draw without a solution is left out. The answer is chercher's whatever the target,
+// only sooner when it can be made.
+void chercher_faisable(EtatTirage& etat, const Nombres& a, int n);
+
 } // namespace tavelor

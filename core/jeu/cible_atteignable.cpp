@@ -19,6 +19,20 @@
 #include <utility>
 
 namespace tavelor {
+
+// Left uninitialised: a call fills what it reads.
+struct TablesValeurs::Listes {
+    struct Deux {
+        std::array<std::int64_t, 4> v; // unused slots hold 0, never a value
+    };
+    struct Trois {
+        std::array<std::int64_t, 48> v;
+        int taille;
+    };
+    std::array<Deux, 64> deux;
+    std::array<Trois, 20> trois;
+};
+
 namespace {
 
 constexpr int max_nombres = nombre_plaques;
@@ -187,18 +201,30 @@ class Calcul {
   public:
     Calcul(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables,
            Inverses* inverses = nullptr)
-        : a_(a), n_(n), cible_(cible), tables_(tables), inverses_(inverses) {}
+        : a_(a), n_(n), cible_(cible), tables_(tables), inverses_(inverses),
+          deux_(tables.listes().deux), trois_(tables.listes().trois) {}
 
     // True when cinq() may be asked: the last call of atteignable() on six numbers found that
     // no four of them or fewer make the target, or completer() has run since.
     bool cinq_prets() const { return cinq_prets_; }
 
     bool atteignable() {
-        tables_.nouvel_appel();
-        if (construire()) {
-            return true;
-        }
         const unsigned complet = (1u << n_) - 1;
+        if (tables_.tenue(a_, n_) == TablesValeurs::Tenue::jusqu_a_quatre) {
+            // Built by an earlier call on the same numbers: only the target is new.
+            quatre_construits_ = true;
+            for (unsigned m = 1; m < complet; ++m) {
+                if (taille(m) <= 4 && dans(m, cible_)) {
+                    return true;
+                }
+            }
+        } else {
+            tables_.nouvel_appel();
+            if (construire()) {
+                return true;
+            }
+            tables_.tenir(a_, n_, TablesValeurs::Tenue::jusqu_a_trois);
+        }
         if (n_ == 5) {
             return dans_cinq(complet, cible_);
         }
@@ -207,12 +233,7 @@ class Calcul {
         }
         // Six numbers look up four numbers' values many times: they are built now, and only now,
         // the target being most often made with fewer numbers.
-        for (unsigned m = 1; m < complet; ++m) {
-            if (taille(m) == 4) {
-                construire_quatre(m);
-            }
-        }
-        quatre_construits_ = true;
+        construire_les_quatre();
         if (inverses_ != nullptr) {
             preparer_cinq();
         }
@@ -272,26 +293,30 @@ class Calcul {
         return false;
     }
 
-    // Starts a call that asks about many subsets and values: the pairs' and triples' values.
+    // Readies a call that asks about many subsets and values: the pairs' and triples' values,
+    // unless the tables hold them already, and again whenever another call has written over
+    // them since.
     void preparer() {
-        tables_.nouvel_appel();
         jusqu_au_bout_ = true;
+        const TablesValeurs::Tenue tenue = tables_.tenue(a_, n_);
+        quatre_construits_ = tenue == TablesValeurs::Tenue::jusqu_a_quatre;
+        if (tenue != TablesValeurs::Tenue::rien) {
+            return;
+        }
+        tables_.nouvel_appel();
         construire_deux_trois();
+        tables_.tenir(a_, n_, TablesValeurs::Tenue::jusqu_a_trois);
     }
 
-    // Whether v can be made using every number of m exactly once, after `preparer`. The values
-    // of four numbers are built once five or six are asked about.
+    // Whether v can be made using every number of m exactly once. The values of four numbers
+    // are built once five or six are asked about.
     bool sous_ensemble_fait(unsigned m, std::int64_t v) {
+        preparer();
         if (taille(m) <= 4) {
             return dans(m, v);
         }
         if (!quatre_construits_) {
-            for (unsigned q = 1; q < (1u << n_); ++q) {
-                if (taille(q) == 4) {
-                    construire_quatre(q);
-                }
-            }
-            quatre_construits_ = true;
+            construire_les_quatre();
         }
         if (taille(m) == 5) {
             return dans_cinq(m, v);
@@ -300,19 +325,46 @@ class Calcul {
         return dans_six(m);
     }
 
+    // The values of a subset of one to four numbers, each once, after `preparer`.
+    void valeurs(unsigned m, std::vector<std::int64_t>& v) {
+        preparer();
+        switch (taille(m)) {
+        case 1:
+            v.push_back(a_[std::countr_zero(m)]);
+            return;
+        case 2: {
+            const auto& p = deux_[m].v;
+            for (auto x = p.begin(); x != p.end(); ++x) {
+                if (*x != 0 && std::find(p.begin(), x, *x) == x) {
+                    v.push_back(*x);
+                }
+            }
+            return;
+        }
+        case 3: {
+            const Trois& t = trois_[table_de[m]];
+            v.insert(v.end(), t.v.begin(), t.v.begin() + t.taille);
+            return;
+        }
+        case 4:
+            if (!quatre_construits_) {
+                construire_les_quatre();
+            }
+            tables_.pour_chaque(table_de[m], [&](std::int64_t x) { v.push_back(x); });
+            return;
+        default:
+            return;
+        }
+    }
+
     // When atteignable() on six numbers found the target among the values of four numbers or
     // fewer: every subset's values built to the end, and for each set of four whether some of
     // them make the target, which then answers cinq() at once.
     void completer() {
-        tables_.nouvel_appel();
-        jusqu_au_bout_ = true;
-        construire_deux_trois();
-        for (unsigned m = 1; m < (1u << n_); ++m) {
-            if (taille(m) == 4) {
-                construire_quatre(m);
-            }
+        preparer();
+        if (!quatre_construits_) {
+            construire_les_quatre();
         }
-        quatre_construits_ = true;
         preparer_cinq();
         std::array<bool, 64> fait_cible{};
         for (unsigned m = 1; m < (1u << n_); ++m) {
@@ -340,14 +392,19 @@ class Calcul {
     }
 
   private:
-    // Left uninitialised: a call fills what it reads.
-    struct Deux {
-        std::array<std::int64_t, 4> v; // unused slots hold 0, never a value
-    };
-    struct Trois {
-        std::array<std::int64_t, 48> v;
-        int taille;
-    };
+    using Deux = TablesValeurs::Listes::Deux;
+    using Trois = TablesValeurs::Listes::Trois;
+
+    // Every set of four numbers' values, once pairs and triples are built to the end.
+    void construire_les_quatre() {
+        for (unsigned m = 1; m < (1u << n_); ++m) {
+            if (taille(m) == 4) {
+                construire_quatre(m);
+            }
+        }
+        quatre_construits_ = true;
+        tables_.tenir(a_, n_, TablesValeurs::Tenue::jusqu_a_quatre);
+    }
 
     // The values of every subset of two, three and four numbers; true as soon as one of them
     // is the target.
@@ -651,15 +708,24 @@ class Calcul {
     // For each number, the target and every value that one step on it turns into the target, 0
     // in the slots left.
     std::array<std::array<std::int64_t, 7>, max_nombres> dernier_;
-    std::array<Deux, 64> deux_;
-    std::array<Trois, 20> trois_;
+    std::array<Deux, 64>& deux_;
+    std::array<Trois, 20>& trois_;
 };
 
 } // namespace
 
-TablesValeurs::TablesValeurs() : cases_(std::make_unique<std::uint64_t[]>(total_cases)) {}
+TablesValeurs::TablesValeurs()
+    : cases_(std::make_unique<std::uint64_t[]>(total_cases)), listes_(std::make_unique<Listes>()) {}
+
+TablesValeurs::~TablesValeurs() = default;
+
+TablesValeurs& tables_du_fil() {
+    thread_local TablesValeurs tables;
+    return tables;
+}
 
 void TablesValeurs::nouvel_appel() {
+    tenue_ = Tenue::rien;
     ++appel_;
     if (appel_ == std::uint64_t{1} << bits_appel) {
         std::fill(cases_.get(), cases_.get() + total_cases, 0);
@@ -720,14 +786,16 @@ class ValeursFaites::Calcul : private ValeursFaites::Copie, public tavelor::Calc
 };
 
 ValeursFaites::ValeursFaites(const Nombres& a, int n, TablesValeurs& tables)
-    : calcul_(std::make_unique<Calcul>(a, std::clamp(n, 0, max_nombres), tables)) {
-    calcul_->preparer();
-}
+    : calcul_(std::make_unique<Calcul>(a, std::clamp(n, 0, max_nombres), tables)) {}
 
 ValeursFaites::~ValeursFaites() = default;
 
 bool ValeursFaites::fait(unsigned masque, std::int64_t v) {
     return masque != 0 && calcul_->sous_ensemble_fait(masque, v);
+}
+
+void ValeursFaites::valeurs(unsigned masque, std::vector<std::int64_t>& v) {
+    calcul_->valeurs(masque, v);
 }
 
 bool cible_atteignable(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables) {
@@ -746,7 +814,7 @@ bool cible_atteignable(const Nombres& a, int n, std::int64_t cible, TablesValeur
 constexpr int cinq_seuls = 2;
 
 struct AtteignableSurSix::Etat {
-    TablesValeurs tables;
+    TablesValeurs& tables = tables_du_fil();
     Inverses inverses;
     Nombres a{};
     std::int64_t cible = 0;
@@ -778,8 +846,24 @@ bool AtteignableSurSix::tester(const Nombres& a, int n, std::int64_t cible) {
     return reponse;
 }
 
+void AtteignableSurSix::admettre(const Nombres& a, int n, std::int64_t cible) {
+    etat_->six.reset();
+    etat_->a = a;
+    etat_->cible = cible;
+    etat_->seuls = 0;
+    n = std::clamp(n, 0, max_nombres);
+    bool reponse = false;
+    if (n == max_nombres && a_calculer(a, n, cible, reponse)) {
+        etat_->six.emplace(a, n, cible, etat_->tables, &etat_->inverses);
+        etat_->six->completer();
+    }
+}
+
 bool AtteignableSurSix::tester_cinq(int i, int j, std::int64_t r) {
-    if (etat_->six && !etat_->six->cinq_prets() && ++etat_->seuls > cinq_seuls) {
+    // Tables already built to the end cost nothing to complete.
+    if (etat_->six && !etat_->six->cinq_prets() &&
+        (etat_->tables.tenue(etat_->a, max_nombres) == TablesValeurs::Tenue::jusqu_a_quatre ||
+         ++etat_->seuls > cinq_seuls)) {
         etat_->six->completer();
     }
     if (etat_->six && etat_->six->cinq_prets()) {

@@ -5,10 +5,12 @@
 
 #include "base/nombres.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace tavelor {
 
@@ -22,9 +24,31 @@ inline constexpr std::int64_t borne_valeurs = std::int64_t{1} << 40;
 class TablesValeurs {
   public:
     TablesValeurs();
+    ~TablesValeurs();
+    TablesValeurs(const TablesValeurs&) = delete;
+    TablesValeurs& operator=(const TablesValeurs&) = delete;
 
     // Starts a call: every entry written before is now stale.
     void nouvel_appel();
+
+    // How far the tables hold the values of a[0..n-1]'s subsets, built to the end: they depend
+    // on the numbers only, so a later call on the same numbers, whatever its target, takes them
+    // as they are. Anything else written since, a call on other numbers, leaves `rien`.
+    enum class Tenue { rien, jusqu_a_trois, jusqu_a_quatre };
+    Tenue tenue(const Nombres& a, int n) const {
+        return n == tenus_n_ && std::equal(a.begin(), a.begin() + n, tenus_.begin()) ? tenue_
+                                                                                     : Tenue::rien;
+    }
+    void tenir(const Nombres& a, int n, Tenue t) {
+        tenus_ = a;
+        tenus_n_ = n;
+        tenue_ = t;
+    }
+
+    // The values of each pair and of each set of three as lists, beside their tables, defined
+    // where they are built.
+    struct Listes;
+    Listes& listes() { return *listes_; }
 
     // Inline: the tests make thousands of look-ups a call, nearly all of values that are not
     // there. For three numbers the filter answers most of those without reading the slots.
@@ -70,6 +94,16 @@ class TablesValeurs {
     static constexpr int nombre_tables = 35;
     static constexpr int bits_trois = 7;
     static constexpr int bits_quatre = 11;
+    // Every value of one table, in no order, handed to voir.
+    template <typename Voir> void pour_chaque(int table, Voir&& voir) const {
+        for (std::size_t i = 0; i <= masque(table); ++i) {
+            const std::uint64_t c = cases_[debut(table) + i];
+            if (c >> bits_valeur == appel_) {
+                voir(static_cast<std::int64_t>(c & ((std::uint64_t{1} << bits_valeur) - 1)));
+            }
+        }
+    }
+
     static constexpr std::size_t total_cases =
         (std::size_t{tables_trois} << bits_trois) +
         (std::size_t{nombre_tables - tables_trois} << bits_quatre);
@@ -124,11 +158,20 @@ class TablesValeurs {
     }
 
     std::unique_ptr<std::uint64_t[]> cases_;
+    std::unique_ptr<Listes> listes_;
     std::array<std::array<std::uint64_t, mots_filtre>, tables_trois> filtre_{};
     // For each table of three, the call that last cleared its filter.
     std::array<std::uint64_t, tables_trois> filtre_appel_{};
     std::uint64_t appel_ = 0;
+    Nombres tenus_{};
+    int tenus_n_ = 0;
+    Tenue tenue_ = Tenue::rien;
 };
+
+// One per thread, kept from one question to the next, so that a question neither allocates nor
+// clears them: the window's search and the console's questions on the same numbers share what
+// they build.
+TablesValeurs& tables_du_fil();
 
 // Whether `cible` can be made from some of a[0..n-1] (n up to 6) with the four operations on
 // positive whole numbers, exact division. Exact when the numbers are positive and their product
@@ -136,8 +179,8 @@ class TablesValeurs {
 bool cible_atteignable(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables);
 
 // The same test, whose work on six numbers serves again for the sets of five a search goes into
-// next: four of the six and the result of a step on the other two. One per thread: it keeps its
-// tables from one call to the next.
+// next: four of the six and the result of a step on the other two. One per thread: it works in
+// the thread's tables.
 class AtteignableSurSix {
   public:
     AtteignableSurSix();
@@ -147,6 +190,10 @@ class AtteignableSurSix {
 
     // As cible_atteignable; with six numbers, what the next calls of tester_cinq look up.
     bool tester(const Nombres& a, int n, std::int64_t cible);
+
+    // As tester(a, n, cible) answering true, without the test, when cible is known to be made:
+    // readies tester_cinq, which stays exact whatever cible.
+    void admettre(const Nombres& a, int n, std::int64_t cible);
 
     // After tester(a, 6, cible) answered true: whether cible can be made from the five numbers
     // that a step on a[i] and a[j] (i < j) leaves, sans_paire(a, 6, i, j) and its result r.
@@ -162,8 +209,9 @@ class AtteignableSurSix {
 bool valeurs_exactes(const Nombres& a, int n);
 
 // Which values subsets of a[0..n-1] make, asked about many subsets and values in turn: the
-// reachability test's tables built once for them, in `tables`, which must outlive this and serve
-// nothing else meanwhile. Expects `valeurs_exactes(a, n)`.
+// reachability test's tables built once for them, in `tables`, which must outlive this. Other
+// calls may use the tables meanwhile: what they wrote over is built again. Expects
+// `valeurs_exactes(a, n)`.
 class ValeursFaites {
   public:
     ValeursFaites(const Nombres& a, int n, TablesValeurs& tables);
@@ -176,6 +224,10 @@ class ValeursFaites {
     // fewer numbers make. So it is exact for the fewest numbers that make v, and for whether
     // some of them do.
     bool fait(unsigned masque, std::int64_t v);
+
+    // The values that `fait` finds for a subset of one to four numbers, appended to `valeurs`
+    // in no order, each once.
+    void valeurs(unsigned masque, std::vector<std::int64_t>& valeurs);
 
   private:
     struct Copie;

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasProche{"a_plate", {54, 59, 65, 72, 100, 100}, 101, 100, 1, 0},
                       CasProche{"reached", {1, 2, 4, 6, 10, 100}, 122, 122, 0, 3},
                       // No solution: one to three away, below or above, found by trying the
-                      // values around the target or from the whole table.
+                      // values around the target or within a window.
                       CasProche{"one_below", {4, 5, 25, 50, 75, 100}, 932, 931, 1, 5},
                       CasProche{"one_above", {1, 5, 5, 6, 9, 10}, 803, 804, 1, 4},
                       CasProche{"two_below", {1, 1, 6, 25, 50, 75}, 934, 932, 2, 4},
@@ -64,10 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CasProche{"three_above", {1, 1, 2, 4, 5, 10}, 647, 650, 3, 5},
                       CasProche{
                           "three_below_large_plates", {2, 8, 25, 50, 75, 100}, 963, 960, 3, 5},
-                      // Further: the whole table decides.
+                      // Further: every value within a window around the target decides, and
+                      // a wider window when the first holds none.
                       CasProche{"seven_above", {1, 3, 25, 50, 75, 100}, 986, 993, 7, 5},
                       CasProche{"far_above", {1, 1, 3, 3, 4, 8}, 553, 576, 23, 5},
                       CasProche{"far_below", {1, 2, 3, 4, 4, 8}, 844, 832, 12, 5},
+                      CasProche{"past_the_first_window", {1, 1, 2, 3, 9, 10}, 992, 1080, 88, 5},
                       // Above everything the numbers make: the largest, (1 + 2) x 3 x 5 x 3.
                       CasProche{"above_the_largest", {1, 1, 2, 2, 3, 5}, 794, 135, 659, 5}),
     [](const auto& info) { return std::string(info.param.nom); });
@@ -97,6 +99,28 @@ TEST(PlusProche, WaysOnPoolDrawsWithoutSolutionAreThePlainSearchs) {
         EXPECT_EQ(q->chemin, p->chemin);
     }
     EXPECT_GT(sans_solution, 10);
+}
+
+// Every target of draws whose nearest values are often far, with small, large and shared
+// plates, against every subset's values: the tries, the windows and the largest value all agree.
+TEST(PlusProche, AgreesWithTheWholeTableOnDrawsFarFromTheirTargets) {
+    const Nombres tirages[] = {
+        {1, 1, 2, 3, 9, 10}, {1, 2, 3, 4, 4, 8},      {1, 1, 2, 50, 75, 100},
+        {2, 2, 3, 3, 6, 10}, {1, 3, 25, 50, 75, 100}, {2, 12, 16, 48, 72, 96},
+    };
+    for (const Nombres& a : tirages) {
+        const Atteignables at = calculer_atteignables(a, nombre_plaques);
+        for (std::int64_t cible = 101; cible <= 999; cible += 4) {
+            SCOPED_TRACE(::testing::PrintToString(a) + " " + std::to_string(cible));
+            const std::optional<tavelor::PlusProche> p =
+                chercher_plus_proche(a, nombre_plaques, cible);
+            ASSERT_TRUE(p);
+            ASSERT_EQ(p->valeur, plus_proche(at, cible));
+            if (p->ecart > 0) {
+                ASSERT_EQ(plus_proche_sans_solution(a, nombre_plaques, cible)->valeur, p->valeur);
+            }
+        }
+    }
 }
 
 TEST(PlusProche, NothingInPlay) {

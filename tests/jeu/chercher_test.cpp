@@ -286,10 +286,28 @@ struct Issue {
     bool operator==(const Issue&) const = default;
 };
 
-Issue resoudre(const Plaques& plaques, int cible) {
+Issue resoudre(const Plaques& plaques, int cible, bool faisable = false) {
     EtatTirage etat = etat_pret(plaques, static_cast<std::uint16_t>(cible));
-    chercher(etat, en_jeu(plaques), nombre_plaques);
+    if (faisable) {
+        chercher_faisable(etat, en_jeu(plaques), nombre_plaques);
+    } else {
+        chercher(etat, en_jeu(plaques), nombre_plaques);
+    }
     return {etat.trouve, etat.trouve ? etat.niveau_trouve : 0, chemin(etat)};
+}
+
+// Told that the target can be made, the search skips its test and goes straight into the sets of
+// five: the same path, on targets that need all six numbers, fewer, or cannot be made.
+TEST(Chercher, TheSearchToldTheTargetIsMadeFindsTheSamePath) {
+    const Plaques tirages[] = {{2, 10, 25, 50, 75, 100}, {1, 3, 25, 50, 75, 100},
+                               {2, 3, 4, 5, 6, 8},       {1, 1, 2, 2, 3, 3},
+                               {3, 12, 24, 48, 54, 96},  {5, 8, 25, 50, 75, 100}};
+    for (const Plaques& plaques : tirages) {
+        for (int cible = cible_min; cible <= cible_max; cible += 9) {
+            SCOPED_TRACE(::testing::PrintToString(plaques) + " " + std::to_string(cible));
+            ASSERT_EQ(resoudre(plaques, cible, true), resoudre(plaques, cible));
+        }
+    }
 }
 
 // A search keeps its tables for the next one on the same thread: what one remembered must never

@@ -247,5 +247,38 @@ TEST(ValeursFaites, ExactOnlyForPositiveNumbersWithinTheBound) {
     EXPECT_TRUE(valeurs_exactes({std::int64_t{1} << 19, (std::int64_t{1} << 20) - 1, 1}, 3));
 }
 
+// The thread's tables serve the window's search and the console's questions at once: a call on
+// other numbers writes over them while a ValeursFaites still reads them, a call on the same
+// numbers takes them as they are. Every answer stays that of tables of its own.
+TEST(ValeursFaites, AnswerAlikeWhenOtherCallsShareTheirTables) {
+    const Nombres a{4, 5, 25, 50, 75, 100};
+    const Nombres b{2, 3, 4, 5, 6, 8};
+    const Atteignables de_a = calculer_atteignables(a, nombre_plaques);
+    TablesValeurs propres;
+    ValeursFaites faites(a, nombre_plaques, tables_du_fil());
+    AtteignableSurSix six;
+    for (std::int64_t v = 101; v <= 999; v += 11) {
+        SCOPED_TRACE(v);
+        const bool attendu = etapes_minimales(de_a, v) >= 0;
+        bool fait = false;
+        for (Masque m = 1; m < nombre_masques; ++m) {
+            fait = fait || faites.fait(m, v);
+        }
+        ASSERT_EQ(fait, attendu);
+        // The search on other numbers, then on these, with a set of five of each.
+        for (const Nombres& n : {b, a}) {
+            const bool oui = cible_atteignable(n, nombre_plaques, v, propres);
+            ASSERT_EQ(six.tester(n, nombre_plaques, v), oui);
+            if (oui) {
+                Nombres cinq{};
+                sans_paire(n, nombre_plaques, 0, 1, cinq);
+                cinq[nombre_plaques - 2] = n[0] + n[1];
+                ASSERT_EQ(six.tester_cinq(0, 1, n[0] + n[1]),
+                          cible_atteignable(cinq, nombre_plaques - 1, v, propres));
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace tavelor
