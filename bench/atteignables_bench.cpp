@@ -3,7 +3,7 @@
 // alone, then the fewest steps for every target, then the nearest value to the draw's target.
 // Then the reachability test alone on six numbers, as the nearest value asks it.
 #include "analyse/atteignables.h"
-#include "analyse/tables_du_fil.h"
+#include "jeu/cible_atteignable.h"
 #include "jeu/hasard.h"
 
 #include <benchmark/benchmark.h>
