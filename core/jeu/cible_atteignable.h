@@ -115,12 +115,14 @@ class TablesValeurs {
 
     // In front of each table of three numbers, 2^(bits_trois + bits_filtre) bits, one set for
     // every value added since the call first wrote to the table: a clear bit means the value is
-    // not there. The tables of three are looked up most, and their filters take 2.5 KiB where
-    // their slots take 20 KiB, which crowded the nearest cache with the tables of four. Each
-    // filter is cleared when the call first writes to its table, so that the many short calls
-    // pay only for the tables they build. The tables of four have none: the window's search
-    // writes them far more often than it reads them, and a filter cost it more than it saved.
-    static constexpr int bits_filtre = 3;
+    // not there. The tables of three are looked up most, and their filters, one cache line
+    // each, take 1.25 KiB where their slots take 20 KiB, which crowded the nearest cache with
+    // the tables of four. Each filter is cleared when the call first writes to its table, so
+    // that the many short calls pay only for the tables they build; a larger filter, whose
+    // clearing costs more, made the short calls slower. The tables of four have none: the
+    // window's search writes them far more often than it reads them, and a filter cost it more
+    // than it saved.
+    static constexpr int bits_filtre = 2;
     static constexpr std::size_t mots_filtre = std::size_t{1} << (bits_trois + bits_filtre - 6);
 
     // One product serves the slot (its top bits) and the filter's bit (the next few).
