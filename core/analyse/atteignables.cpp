@@ -5,24 +5,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <limits>
 
 namespace tavelor {
 namespace {
 
 using Valeurs = std::vector<std::int64_t>;
-
-constexpr std::int64_t infini = std::numeric_limits<std::int64_t>::max();
-
-std::int64_t produit_borne(std::int64_t x, std::int64_t y) {
-    std::int64_t r = 0;
-    return __builtin_mul_overflow(x, y, &r) ? infini : r;
-}
-
-std::int64_t somme_bornee(std::int64_t x, std::int64_t y) {
-    std::int64_t r = 0;
-    return __builtin_add_overflow(x, y, &r) ? infini : r;
-}
 
 // Calls voir(y) for each y of `v` from `bas` to `haut`, until it returns true.
 template <typename Voir>

@@ -8,13 +8,13 @@
 
 #include "analyse/atteignables.h"
 #include "analyse/plus_court.h"
+#include "base/operations.h"
 #include "base/sous_ensembles.h"
 #include "jeu/cible_atteignable.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <limits>
 #include <vector>
 
 namespace tavelor {
@@ -45,7 +45,6 @@ std::int64_t ecart_essaye_pour(std::int64_t plus_grande) {
 // the product of two parts' largest, over every split; a difference or a quotient is smaller
 // than what it is made of. Saturates rather than wrap.
 std::int64_t plus_grande_valeur(const Nombres& a, int n) {
-    constexpr std::int64_t infini = std::numeric_limits<std::int64_t>::max();
     std::array<std::int64_t, nombre_masques> plus_grande{};
     for (Masque m = 1; m < (1u << n); ++m) {
         std::int64_t& g = plus_grande[m];
@@ -54,24 +53,10 @@ std::int64_t plus_grande_valeur(const Nombres& a, int n) {
         }
         pour_chaque_coupe(m, [&](Masque p, Masque q) {
             const std::int64_t x = plus_grande[p], y = plus_grande[q];
-            std::int64_t r = 0;
-            g = std::max(g, __builtin_add_overflow(x, y, &r) ? infini : r);
-            g = std::max(g, __builtin_mul_overflow(x, y, &r) ? infini : r);
+            g = std::max({g, somme_bornee(x, y), produit_borne(x, y)});
         });
     }
     return plus_grande[(1u << n) - 1];
-}
-
-constexpr std::int64_t infini = std::numeric_limits<std::int64_t>::max();
-
-std::int64_t somme_bornee(std::int64_t x, std::int64_t y) {
-    std::int64_t r = 0;
-    return __builtin_add_overflow(x, y, &r) ? infini : r;
-}
-
-std::int64_t produit_borne(std::int64_t x, std::int64_t y) {
-    std::int64_t r = 0;
-    return __builtin_mul_overflow(x, y, &r) ? infini : r;
 }
 
 // A value handed on, by reference to what takes it, so that the walk through five and six numbers

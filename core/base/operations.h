@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace tavelor {
 
@@ -76,6 +77,20 @@ template <typename Descendre>
 bool essayer_paires(const Nombres& a, int n, Nombres& b, Descendre&& descendre) {
     return essayer_paires(
         a, n, b, [](int, int) { return true; }, descendre);
+}
+
+// Sums and products that stop at the largest 64-bit value rather than wrap: bounds of ranges
+// of values, which only need to stay above every value that counts.
+inline constexpr std::int64_t infini = std::numeric_limits<std::int64_t>::max();
+
+inline std::int64_t somme_bornee(std::int64_t x, std::int64_t y) {
+    std::int64_t r = 0;
+    return __builtin_add_overflow(x, y, &r) ? infini : r;
+}
+
+inline std::int64_t produit_borne(std::int64_t x, std::int64_t y) {
+    std::int64_t r = 0;
+    return __builtin_mul_overflow(x, y, &r) ? infini : r;
 }
 
 // Every value one step makes of two positive numbers, each handed to `garder`: the sum, the
