@@ -188,53 +188,41 @@ bool fait_avec_certains(ValeursFaites& faites, int n, std::int64_t v) {
     return false;
 }
 
-// The nearest value at `ecart_min` or more from the target, with its way; nullopt when the
-// values tried are all too far.
-std::optional<PlusProche> essayer_autour(const Nombres& a, int n, std::int64_t cible,
-                                         std::int64_t ecart_min) {
-    ValeursFaites faites(a, n, tables_du_fil());
-    std::optional<std::int64_t> valeur;
+// The nearest value at `ecart_min` or more from the target among the few tried; nullopt when
+// they are all too far.
+std::optional<std::int64_t> essayer_autour(ValeursFaites& faites, const Nombres& a, int n,
+                                           std::int64_t cible, std::int64_t ecart_min) {
     const std::int64_t plus_grande = plus_grande_valeur(a, n);
     if (cible > plus_grande) {
-        valeur = plus_grande;
+        return plus_grande;
     }
     const std::int64_t essais = ecart_essaye_pour(plus_grande);
-    for (std::int64_t d = ecart_min; !valeur && d <= essais; ++d) {
+    for (std::int64_t d = ecart_min; d <= essais; ++d) {
         if (cible - d > 0 && fait_avec_certains(faites, n, cible - d)) {
-            valeur = cible - d;
-        } else if (d > 0 && cible + d < borne_valeurs && fait_avec_certains(faites, n, cible + d)) {
-            valeur = cible + d;
+            return cible - d;
+        }
+        if (d > 0 && cible + d < borne_valeurs && fait_avec_certains(faites, n, cible + d)) {
+            return cible + d;
         }
     }
-    if (!valeur) {
-        return std::nullopt;
-    }
-    PlusProche p;
-    p.valeur = *valeur;
-    p.chemin = plus_court(faites, a, n, p.valeur).value_or(Chemin{});
-    return p;
+    return std::nullopt;
 }
 
 PlusProche plus_proche_de(const Nombres& a, int n, std::int64_t cible, std::int64_t ecart_min) {
-    std::optional<PlusProche> p;
+    PlusProche p;
     if (valeurs_exactes(a, n) && cible > 0 && cible < borne_valeurs) {
-        p = essayer_autour(a, n, cible, ecart_min);
-        if (!p) {
-            ValeursFaites faites(a, n, tables_du_fil());
-            p.emplace();
-            p->valeur = plus_proche_par_fenetres(faites, n, cible);
-            p->chemin = plus_court(faites, a, n, p->valeur).value_or(Chemin{});
-        }
-    }
-    if (!p) {
+        ValeursFaites faites(a, n, tables_du_fil());
+        const std::optional<std::int64_t> essaye = essayer_autour(faites, a, n, cible, ecart_min);
+        p.valeur = essaye ? *essaye : plus_proche_par_fenetres(faites, n, cible);
+        p.chemin = plus_court(faites, a, n, p.valeur).value_or(Chemin{});
+    } else {
         const Atteignables at = calculer_atteignables(a, n);
-        p.emplace();
-        p->valeur = plus_proche(at, cible);
+        p.valeur = plus_proche(at, cible);
         // The nearest value can be made, so there is a way to it.
-        p->chemin = plus_court(at, a, n, p->valeur).value_or(Chemin{});
+        p.chemin = plus_court(at, a, n, p.valeur).value_or(Chemin{});
     }
-    p->ecart = p->valeur > cible ? p->valeur - cible : cible - p->valeur;
-    return *p;
+    p.ecart = p.valeur > cible ? p.valeur - cible : cible - p.valeur;
+    return p;
 }
 
 std::optional<PlusProche> chercher(const Nombres& a, int n, std::int64_t cible,
