@@ -15,7 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <vector>
+#include <memory>
+#include <span>
 
 namespace tavelor {
 namespace {
@@ -59,82 +60,153 @@ std::int64_t plus_grande_valeur(const Nombres& a, int n) {
     return plus_grande[(1u << n) - 1];
 }
 
-// A value handed on, by reference to what takes it, so that the walk through five and six numbers
-// can call itself with a new one at each level.
-class Voir {
-  public:
-    template <typename F>
-    explicit Voir(const F& f)
-        : f_(&f), appel_([](const void* g, std::int64_t v) { (*static_cast<const F*>(g))(v); }) {}
-    void operator()(std::int64_t v) const { appel_(f_, v); }
-
-  private:
-    const void* f_;
-    void (*appel_)(const void*, std::int64_t);
-};
-
-// The values of every subset of one to four numbers, sorted, one per mask; kept from one question
-// to the next on the thread so that they allocate nothing.
-using Listes = std::array<std::vector<std::int64_t>, nombre_masques>;
+// The values of every subset of one to four numbers, sorted, one list per mask, in storage kept
+// from one question to the next on the thread so that they allocate nothing.
+using Liste = std::span<const std::int64_t>;
+using Listes = std::array<Liste, nombre_masques>;
 
 Listes& listes_du_fil(ValeursFaites& faites, int n) {
     thread_local Listes listes;
-    for (Masque m = 1; m < (1u << n); ++m) {
-        listes[m].clear();
-        if (taille(m) <= 4) {
-            faites.valeurs(m, listes[m]);
-            std::sort(listes[m].begin(), listes[m].end());
+    thread_local const std::unique_ptr<std::int64_t[]> tampon = [] {
+        std::size_t place = 0;
+        for (Masque m = 1; m < nombre_masques; ++m) {
+            place += taille(m) <= 4 ? ValeursFaites::valeurs_max(taille(m)) : 0;
+        }
+        return std::make_unique_for_overwrite<std::int64_t[]>(place);
+    }();
+    std::int64_t* libre = tampon.get();
+    for (Masque m = 1; m < nombre_masques; ++m) {
+        listes[m] = {};
+        if (m < (1u << n) && taille(m) <= 4) {
+            const std::size_t k = faites.valeurs(m, libre);
+            std::sort(libre, libre + k);
+            listes[m] = {libre, k};
+            libre += ValeursFaites::valeurs_max(taille(m));
         }
     }
     return listes;
 }
 
-void visiter(const Listes& l, Masque m, std::int64_t bas, std::int64_t haut, Voir voir);
+// The first value of v not below x. The walk below asks this some ten thousand times of short
+// lists, with outcomes no branch predictor guesses: each halving step selects rather than jumps.
+const std::int64_t* premier_pas_sous(const Liste& v, std::int64_t x) {
+    const std::int64_t* base = v.data();
+    std::size_t n = v.size();
+    if (n == 0) {
+        return base;
+    }
+    while (n > 1) {
+        const std::size_t moitie = n / 2;
+        base = base[moitie] < x ? base + moitie : base;
+        n -= moitie;
+    }
+    return base + (*base < x ? 1 : 0);
+}
 
-// Every value from `bas` to `haut` that the numbers of m make, some more than once.
-void dans(const Listes& l, Masque m, std::int64_t bas, std::int64_t haut, Voir voir) {
+// Every value of v from `bas` to `haut`.
+template <typename Voir>
+void dans_liste(const Liste& v, std::int64_t bas, std::int64_t haut, const Voir& voir) {
     if (bas > haut) {
         return;
     }
-    if (taille(m) > 4) {
-        visiter(l, m, bas, haut, voir);
-        return;
-    }
-    const std::vector<std::int64_t>& v = l[m];
-    for (auto it = std::lower_bound(v.begin(), v.end(), bas); it != v.end() && *it <= haut; ++it) {
-        voir(*it);
+    const std::int64_t* const fin = v.data() + v.size();
+    for (const std::int64_t* y = premier_pas_sous(v, bas); y != fin && *y <= haut; ++y) {
+        voir(*y);
     }
 }
 
-// The same for five or six numbers: a last step on two parts, the smaller walked value by value,
-// the larger asked only for the range that gives a result from `bas` to `haut`.
-void visiter(const Listes& l, Masque m, std::int64_t bas, std::int64_t haut, Voir voir) {
-    bas = std::max<std::int64_t>(bas, 1);
-    pour_chaque_coupe(m, [&](Masque g, Masque d) {
-        if (taille(g) > taille(d) || (taille(g) == taille(d) && l[g].size() > l[d].size())) {
-            std::swap(g, d);
+// Every value from `bas` (at least 1) to `haut` of a sum or a difference of x and a value of the
+// other part, which `autre(de, a, voir)` hands on from the range that gives such a result.
+template <typename Autre, typename Voir>
+void apres_une_somme(std::int64_t x, std::int64_t bas, std::int64_t haut, const Autre& autre,
+                     const Voir& voir) {
+    autre(bas - x, haut - x, [&](std::int64_t y) { voir(x + y); });
+    autre(somme_bornee(x, bas), somme_bornee(x, haut), [&](std::int64_t y) { voir(y - x); });
+    autre(x - haut, x - bas, [&](std::int64_t y) { voir(x - y); });
+}
+
+// The same for a product or a quotient.
+template <typename Autre, typename Voir>
+void apres_un_produit(std::int64_t x, std::int64_t bas, std::int64_t haut, const Autre& autre,
+                      const Voir& voir) {
+    autre((bas - 1) / x + 1, haut / x, [&](std::int64_t y) { voir(x * y); });
+    autre(produit_borne(x, bas), produit_borne(x, haut), [&](std::int64_t y) {
+        if (y % x == 0 && y / x >= bas && y / x <= haut) {
+            voir(y / x);
         }
-        for (const std::int64_t x : l[g]) {
-            const auto somme = [&](std::int64_t y) { voir(x + y); };
-            const auto difference = [&](std::int64_t y) { voir(y - x); };
-            const auto retranche = [&](std::int64_t y) { voir(x - y); };
-            const auto produit = [&](std::int64_t y) { voir(x * y); };
-            const auto quotient = [&](std::int64_t y) {
-                if (y % x == 0 && y / x >= bas && y / x <= haut) {
-                    voir(y / x);
-                }
-            };
-            const auto diviseur = [&](std::int64_t y) {
-                if (x % y == 0 && x / y >= bas && x / y <= haut) {
-                    voir(x / y);
-                }
-            };
-            dans(l, d, bas - x, haut - x, Voir(somme));
-            dans(l, d, somme_bornee(x, bas), somme_bornee(x, haut), Voir(difference));
-            dans(l, d, x - haut, x - bas, Voir(retranche));
-            dans(l, d, (bas - 1) / x + 1, haut / x, Voir(produit));
-            dans(l, d, produit_borne(x, bas), produit_borne(x, haut), Voir(quotient));
-            dans(l, d, (x - 1) / haut + 1, x / bas, Voir(diviseur));
+    });
+    autre((x - 1) / haut + 1, x / bas, [&](std::int64_t y) {
+        if (x % y == 0 && x / y >= bas && x / y <= haut) {
+            voir(x / y);
+        }
+    });
+}
+
+// The two parts of a split, the one walked value by value first: the fewer numbers, or the
+// shorter list.
+std::pair<Masque, Masque> petite_d_abord(const Listes& l, Masque g, Masque d) {
+    if (taille(g) > taille(d) || (taille(g) == taille(d) && l[g].size() > l[d].size())) {
+        return {d, g};
+    }
+    return {g, d};
+}
+
+// Every value from `bas` to `haut` that the five numbers of m make, some more than once: a last
+// step on two parts, each a subset of up to four numbers; with `produits_seuls`, only the last
+// steps that multiply or divide.
+template <bool produits_seuls, typename Voir>
+void dans_cinq(const Listes& l, Masque m, std::int64_t bas, std::int64_t haut, const Voir& voir) {
+    bas = std::max<std::int64_t>(bas, 1);
+    if (bas > haut) {
+        return;
+    }
+    pour_chaque_coupe(m, [&](Masque g, Masque d) {
+        const auto [petite, grande] = petite_d_abord(l, g, d);
+        const auto autre = [&](std::int64_t de, std::int64_t a, const auto& f) {
+            dans_liste(l[grande], de, a, f);
+        };
+        for (const std::int64_t x : l[petite]) {
+            if constexpr (!produits_seuls) {
+                apres_une_somme(x, bas, haut, autre, voir);
+            }
+            apres_un_produit(x, bas, haut, autre, voir);
+        }
+    });
+}
+
+// The same for six numbers, whose parts of five are walked through in turn. A sum or a
+// difference of one number and five whose own last step is a sum or a difference is left out:
+// it is a sum or a difference of two numbers and four, or of three and three, or, when two of its
+// terms cancel out, a value of four numbers or fewer, all of them walked through.
+template <typename Voir>
+void dans_six(const Listes& l, Masque m, std::int64_t bas, std::int64_t haut, const Voir& voir) {
+    bas = std::max<std::int64_t>(bas, 1);
+    if (bas > haut) {
+        return;
+    }
+    pour_chaque_coupe(m, [&](Masque g, Masque d) {
+        const auto [petite, grande] = petite_d_abord(l, g, d);
+        for (const std::int64_t x : l[petite]) {
+            if (taille(grande) == 5) {
+                apres_une_somme(
+                    x, bas, haut,
+                    [&](std::int64_t de, std::int64_t a, const auto& f) {
+                        dans_cinq<true>(l, grande, de, a, f);
+                    },
+                    voir);
+                apres_un_produit(
+                    x, bas, haut,
+                    [&](std::int64_t de, std::int64_t a, const auto& f) {
+                        dans_cinq<false>(l, grande, de, a, f);
+                    },
+                    voir);
+            } else {
+                const auto autre = [&](std::int64_t de, std::int64_t a, const auto& f) {
+                    dans_liste(l[grande], de, a, f);
+                };
+                apres_une_somme(x, bas, haut, autre, voir);
+                apres_un_produit(x, bas, haut, autre, voir);
+            }
         }
     });
 }
@@ -165,8 +237,10 @@ std::int64_t plus_proche_par_fenetres(ValeursFaites& faites, int n, std::int64_t
     for (std::int64_t fenetre = fenetre_premiere;; fenetre *= 8) {
         const std::int64_t f = std::min(fenetre, ecart);
         for (Masque m = 1; m < (1u << n); ++m) {
-            if (taille(m) > 4) {
-                visiter(l, m, cible - f, somme_bornee(cible, f), Voir(retenir));
+            if (taille(m) == 5) {
+                dans_cinq<false>(l, m, cible - f, somme_bornee(cible, f), retenir);
+            } else if (taille(m) == 6) {
+                dans_six(l, m, cible - f, somme_bornee(cible, f), retenir);
             }
         }
         if (ecart <= f) {

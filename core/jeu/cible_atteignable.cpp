@@ -91,17 +91,20 @@ template <typename Voir> bool essayer_resultats(std::int64_t x, std::int64_t y, 
     return petit != 1 && divise(petit, grand) && voir(grand / petit);
 }
 
-// Every y such that one step on x and y makes `v`, handed to voir until it returns true.
-template <typename Voir> bool defaire(std::int64_t v, std::int64_t x, Voir&& voir) {
+// Every y such that a sum or a difference of x and y makes `v`, handed to voir until it returns
+// true.
+template <typename Voir> bool defaire_somme(std::int64_t v, std::int64_t x, Voir&& voir) {
     if (v > x && voir(v - x)) {
         return true;
     }
     if (x > v && voir(x - v)) {
         return true;
     }
-    if (v + x < borne_valeurs && voir(v + x)) {
-        return true;
-    }
+    return v + x < borne_valeurs && voir(v + x);
+}
+
+// The same for a product or a quotient.
+template <typename Voir> bool defaire_produit(std::int64_t v, std::int64_t x, Voir&& voir) {
     if (x <= v && divise(x, v) && voir(v / x)) {
         return true;
     }
@@ -112,6 +115,11 @@ template <typename Voir> bool defaire(std::int64_t v, std::int64_t x, Voir&& voi
         return true;
     }
     return v <= x && divise(v, x) && voir(x / v);
+}
+
+// Every y such that one step on x and y makes `v`, handed to voir until it returns true.
+template <typename Voir> bool defaire(std::int64_t v, std::int64_t x, Voir&& voir) {
+    return defaire_somme(v, x, voir) || defaire_produit(v, x, voir);
 }
 
 // The pairs among six numbers, as masks.
@@ -326,34 +334,34 @@ class Calcul {
     }
 
     // The values of a subset of one to four numbers, each once, after `preparer`.
-    void valeurs(unsigned m, std::vector<std::int64_t>& v) {
+    std::size_t valeurs(unsigned m, std::int64_t* sortie) {
         preparer();
         switch (taille(m)) {
         case 1:
-            v.push_back(a_[std::countr_zero(m)]);
-            return;
+            sortie[0] = a_[std::countr_zero(m)];
+            return 1;
         case 2: {
             const auto& p = deux_[m].v;
+            std::size_t n = 0;
             for (auto x = p.begin(); x != p.end(); ++x) {
                 if (*x != 0 && std::find(p.begin(), x, *x) == x) {
-                    v.push_back(*x);
+                    sortie[n++] = *x;
                 }
             }
-            return;
+            return n;
         }
         case 3: {
             const Trois& t = trois_[table_de[m]];
-            v.insert(v.end(), t.v.begin(), t.v.begin() + t.taille);
-            return;
+            std::copy(t.v.begin(), t.v.begin() + t.taille, sortie);
+            return static_cast<std::size_t>(t.taille);
         }
         case 4:
             if (!quatre_construits_) {
                 construire_les_quatre();
             }
-            tables_.pour_chaque(table_de[m], [&](std::int64_t x) { v.push_back(x); });
-            return;
+            return tables_.copier(table_de[m], sortie);
         default:
-            return;
+            return 0;
         }
     }
 
@@ -537,27 +545,37 @@ class Calcul {
     }
 
     // Five numbers: a last step on one number and the other four, or on two and the other
-    // three.
-    bool dans_cinq(unsigned m, std::int64_t v) const {
+    // three; with `produits_seuls`, only the last steps that multiply or divide.
+    bool dans_cinq(unsigned m, std::int64_t v, bool produits_seuls = false) const {
         for (int k = 0; k < n_; ++k) {
-            if ((m >> k & 1) != 0 &&
-                defaire(v, a_[k], [&](std::int64_t y) { return dans(m ^ (1u << k), y); })) {
+            if ((m >> k & 1) == 0) {
+                continue;
+            }
+            const auto dans_reste = [&](std::int64_t y) { return dans(m ^ (1u << k), y); };
+            if (produits_seuls ? defaire_produit(v, a_[k], dans_reste)
+                               : defaire(v, a_[k], dans_reste)) {
                 return true;
             }
         }
         for (const unsigned p : paires) {
-            if ((p & m) == p && sur_paire(p, m ^ p, v)) {
+            if ((p & m) == p && sur_paire(p, m ^ p, v, produits_seuls)) {
                 return true;
             }
         }
         return false;
     }
 
-    // The target from all six: one number and five, two and four, or three and three.
+    // The target from all six: one number and five, two and four, or three and three. A sum or
+    // a difference of one number and five whose own last step is a sum or a difference is left
+    // out: the same value is a sum or a difference of two numbers and four, or of three and
+    // three, or, when two of the terms cancel out, a product by 1 or a quotient of the same.
     bool dans_six(unsigned m) const {
         for (int k = 0; k < n_; ++k) {
-            if (defaire(cible_, a_[k],
-                        [&](std::int64_t y) { return dans_cinq(m ^ (1u << k), y); })) {
+            const unsigned cinq = m ^ (1u << k);
+            if (defaire_somme(cible_, a_[k],
+                              [&](std::int64_t y) { return dans_cinq(cinq, y, true); }) ||
+                defaire_produit(cible_, a_[k],
+                                [&](std::int64_t y) { return dans_cinq(cinq, y); })) {
                 return true;
             }
         }
@@ -582,9 +600,11 @@ class Calcul {
     }
 
     // A last step on a value of the pair p and one made with every number of `reste`.
-    bool sur_paire(unsigned p, unsigned reste, std::int64_t v) const {
+    bool sur_paire(unsigned p, unsigned reste, std::int64_t v, bool produits_seuls = false) const {
+        const auto dans_reste = [&](std::int64_t y) { return dans(reste, y); };
         for (const std::int64_t x : deux_[p].v) {
-            if (x != 0 && defaire(v, x, [&](std::int64_t y) { return dans(reste, y); })) {
+            if (x != 0 &&
+                (produits_seuls ? defaire_produit(v, x, dans_reste) : defaire(v, x, dans_reste))) {
                 return true;
             }
         }
@@ -794,8 +814,8 @@ bool ValeursFaites::fait(unsigned masque, std::int64_t v) {
     return masque != 0 && calcul_->sous_ensemble_fait(masque, v);
 }
 
-void ValeursFaites::valeurs(unsigned masque, std::vector<std::int64_t>& v) {
-    calcul_->valeurs(masque, v);
+std::size_t ValeursFaites::valeurs(unsigned masque, std::int64_t* sortie) {
+    return calcul_->valeurs(masque, sortie);
 }
 
 bool cible_atteignable(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables) {

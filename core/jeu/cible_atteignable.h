@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace tavelor {
 
@@ -94,14 +93,30 @@ class TablesValeurs {
     static constexpr int nombre_tables = 35;
     static constexpr int bits_trois = 7;
     static constexpr int bits_quatre = 11;
-    // Every value of one table, in no order, handed to voir.
-    template <typename Voir> void pour_chaque(int table, Voir&& voir) const {
-        for (std::size_t i = 0; i <= masque(table); ++i) {
-            const std::uint64_t c = cases_[debut(table) + i];
-            if (c >> bits_valeur == appel_) {
-                voir(static_cast<std::int64_t>(c & ((std::uint64_t{1} << bits_valeur) - 1)));
+    // Every value of one table, in no order, written to `sortie`, which has room for one per
+    // slot; returns how many. A table of four is mostly empty slots, the full ones scattered at
+    // random: four slots are read at a time, and skipped together when all are empty, which
+    // took half the time of a test on each slot.
+    std::size_t copier(int table, std::int64_t* sortie) const {
+        const std::uint64_t* const c = cases_.get() + debut(table);
+        const std::uint64_t appel = appel_;
+        const auto valeur = [](std::uint64_t x) {
+            return static_cast<std::int64_t>(x & ((std::uint64_t{1} << bits_valeur) - 1));
+        };
+        std::size_t n = 0;
+        for (std::size_t i = 0; i <= masque(table); i += 4) {
+            const std::uint64_t x[4] = {c[i], c[i + 1], c[i + 2], c[i + 3]};
+            const bool pleine[4] = {x[0] >> bits_valeur == appel, x[1] >> bits_valeur == appel,
+                                    x[2] >> bits_valeur == appel, x[3] >> bits_valeur == appel};
+            if (!(pleine[0] | pleine[1] | pleine[2] | pleine[3])) {
+                continue;
+            }
+            for (int k = 0; k < 4; ++k) {
+                sortie[n] = valeur(x[k]);
+                n += pleine[k] ? 1 : 0;
             }
         }
+        return n;
     }
 
     static constexpr std::size_t total_cases =
@@ -227,9 +242,15 @@ class ValeursFaites {
     // some of them do.
     bool fait(unsigned masque, std::int64_t v);
 
-    // The values that `fait` finds for a subset of one to four numbers, appended to `valeurs`
-    // in no order, each once.
-    void valeurs(unsigned masque, std::vector<std::int64_t>& valeurs);
+    // The values that `fait` finds for a subset of one to four numbers, written to `sortie` in
+    // no order, each once; returns how many. `sortie` has room for `valeurs_max` of them.
+    std::size_t valeurs(unsigned masque, std::int64_t* sortie);
+    static constexpr std::size_t valeurs_max(int nombres) {
+        return nombres <= 1   ? 1
+               : nombres == 2 ? 4
+               : nombres == 3 ? 48
+                              : std::size_t{1} << TablesValeurs::bits_quatre;
+    }
 
   private:
     struct Copie;
