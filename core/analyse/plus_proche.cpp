@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The nearest value is most often one or two away: the values around the target are tried in
-// turn, nearest first, against the reachability test's tables, built once. A target above
-// everything the numbers make needs no trying: the largest value is the nearest. Only when the
-// few tries fail is every value within a window around the target walked through, from the sorted
-// values of up to four numbers, widening the window until it holds one.
+// The nearest value is most often one away: the two values one away from the target are tried
+// first, against the reachability test's tables, built once. A target above everything the
+// numbers make needs no trying: the largest value is the nearest. Only when the tries fail is
+// every value within a window around the target walked through, from the sorted values of up to
+// four numbers, widening the window until it holds one.
 #include "analyse/plus_proche.h"
 
 #include "analyse/atteignables.h"
@@ -21,26 +21,14 @@
 namespace tavelor {
 namespace {
 
-// Values tried on either side of the target before the whole table is built instead, by how
-// large a value the numbers make, which tells what the table costs: about four tries below 5,000
-// (small plates), ten or so below 10^7, twenty beyond (four large plates). Most nearest values
-// are one away; more tries would spare the table to a few problems, and make those that still
-// need it slower.
-constexpr std::int64_t petite_valeur = 5000;
-constexpr std::int64_t grande_valeur = 10'000'000;
-constexpr std::int64_t ecart_essaye_petits = 1;
-constexpr std::int64_t ecart_essaye = 2;
-constexpr std::int64_t ecart_essaye_grands = 4;
+// The values one away from the target are tried before the window: most nearest values are one
+// away, and a try, a test on six numbers, costs about a third of the window. More tries spared the
+// window to a few more problems, and made slower those that still needed it, the slowest of all.
+constexpr std::int64_t ecart_essaye = 1;
 
 // The first window walked through on either side of the target once the tries fail: the nearest
 // value is then most often within a few tens, and a wider window costs little more.
 constexpr std::int64_t fenetre_premiere = 64;
-
-std::int64_t ecart_essaye_pour(std::int64_t plus_grande) {
-    return plus_grande < petite_valeur   ? ecart_essaye_petits
-           : plus_grande < grande_valeur ? ecart_essaye
-                                         : ecart_essaye_grands;
-}
 
 // The largest value positive numbers make, each used at most once: the larger of the sum and
 // the product of two parts' largest, over every split; a difference or a quotient is smaller
@@ -270,8 +258,7 @@ std::optional<std::int64_t> essayer_autour(ValeursFaites& faites, const Nombres&
     if (cible > plus_grande) {
         return plus_grande;
     }
-    const std::int64_t essais = ecart_essaye_pour(plus_grande);
-    for (std::int64_t d = ecart_min; d <= essais; ++d) {
+    for (std::int64_t d = ecart_min; d <= ecart_essaye; ++d) {
         if (cible - d > 0 && fait_avec_certains(faites, n, cible - d)) {
             return cible - d;
         }
