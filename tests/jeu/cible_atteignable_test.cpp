@@ -21,7 +21,8 @@ namespace {
 using test::nombres_de;
 
 // Every value from 1 to 1200 agrees with the subsets' values; so does every value that some
-// subset makes, however large, and one more than each, which is mostly out of reach.
+// subset makes, however large, all of them included, and one more than each, which is mostly out
+// of reach.
 void comparer(const std::vector<std::int64_t>& v, TablesValeurs& tables) {
     const Nombres a = nombres_de(v);
     const int n = static_cast<int>(v.size());
@@ -31,8 +32,8 @@ void comparer(const std::vector<std::int64_t>& v, TablesValeurs& tables) {
         ASSERT_EQ(cible_atteignable(a, n, cible, tables), etapes[cible - 1] >= 0)
             << "value " << cible;
     }
-    for (Masque m = 1; m < at.complet(); ++m) {
-        // Subsets of five hold tens of thousands of values: a sample of them.
+    for (Masque m = 1; m <= at.complet(); ++m) {
+        // Subsets of five and six hold tens of thousands of values: a sample of them.
         const std::size_t pas = std::popcount(m) >= 5 ? 149 : 1;
         const std::vector<std::int64_t>& valeurs = at.valeurs[m];
         for (std::size_t k = 0; k < valeurs.size(); k += pas) {
