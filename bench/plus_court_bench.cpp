@@ -140,7 +140,7 @@ BENCHMARK_CAPTURE(BM_PiresReponses, fenetre_puis_plus_proche, tirages_sans_solut
     ->Iterations(1);
 
 // The slowest problems of the game for the two questions, as tavelor-solve answers them (the
-// window's search first), each alone: shortest ways of four steps, nearest values four to six
+// window's search first), each alone: shortest ways of four steps, nearest values two to six
 // away, one away with a way of five steps, and above the largest value.
 void BM_ProblemeLent(benchmark::State& state, Nombres nombres, int cible, bool proche) {
     const TirageBanc t{0, nombres, static_cast<std::uint16_t>(cible)};
@@ -167,6 +167,9 @@ PROBLEME_LENT(plus_proche_1_2_3_4_4_8_844, true, 844, 1, 2, 3, 4, 4, 8);
 PROBLEME_LENT(plus_proche_4_5_25_50_75_100_932, true, 932, 4, 5, 25, 50, 75, 100);
 PROBLEME_LENT(plus_proche_5_8_25_50_75_100_452, true, 452, 5, 8, 25, 50, 75, 100);
 PROBLEME_LENT(plus_proche_1_1_2_2_3_5_794, true, 794, 1, 1, 2, 2, 3, 5);
+PROBLEME_LENT(plus_proche_2_2_25_50_75_100_841, true, 841, 2, 2, 25, 50, 75, 100);
+PROBLEME_LENT(plus_proche_5_10_25_50_75_100_683, true, 683, 5, 10, 25, 50, 75, 100);
+PROBLEME_LENT(plus_proche_2_2_3_25_50_100_709, true, 709, 2, 2, 3, 25, 50, 100);
 
 } // namespace
 } // namespace tavelor
