@@ -94,27 +94,16 @@ class TablesValeurs {
     static constexpr int bits_trois = 7;
     static constexpr int bits_quatre = 11;
     // Every value of one table, in no order, written to `sortie`, which has room for one per
-    // slot; returns how many. A table of four is mostly empty slots, the full ones scattered at
-    // random: four slots are read at a time, and skipped together when all are empty, which
-    // took half the time of a test on each slot.
+    // slot; returns how many. No branch per slot: a table of four is mostly empty slots, the
+    // full ones scattered at random.
     std::size_t copier(int table, std::int64_t* sortie) const {
         const std::uint64_t* const c = cases_.get() + debut(table);
         const std::uint64_t appel = appel_;
-        const auto valeur = [](std::uint64_t x) {
-            return static_cast<std::int64_t>(x & ((std::uint64_t{1} << bits_valeur) - 1));
-        };
         std::size_t n = 0;
-        for (std::size_t i = 0; i <= masque(table); i += 4) {
-            const std::uint64_t x[4] = {c[i], c[i + 1], c[i + 2], c[i + 3]};
-            const bool pleine[4] = {x[0] >> bits_valeur == appel, x[1] >> bits_valeur == appel,
-                                    x[2] >> bits_valeur == appel, x[3] >> bits_valeur == appel};
-            if (!(pleine[0] | pleine[1] | pleine[2] | pleine[3])) {
-                continue;
-            }
-            for (int k = 0; k < 4; ++k) {
-                sortie[n] = valeur(x[k]);
-                n += pleine[k] ? 1 : 0;
-            }
+        for (std::size_t i = 0; i <= masque(table); ++i) {
+            const std::uint64_t x = c[i];
+            sortie[n] = static_cast<std::int64_t>(x & ((std::uint64_t{1} << bits_valeur) - 1));
+            n += x >> bits_valeur == appel ? 1 : 0;
         }
         return n;
     }
