@@ -77,7 +77,7 @@ Listes& listes_du_fil(ValeursFaites& faites, int n) {
 
 // The first value of v not below x. The walk below asks this some ten thousand times of short
 // lists, with outcomes no branch predictor guesses: each halving step selects rather than jumps.
-const std::int64_t* premier_pas_sous(const Liste& v, std::int64_t x) {
+const std::int64_t* premier_non_inferieur(const Liste& v, std::int64_t x) {
     const std::int64_t* base = v.data();
     std::size_t n = v.size();
     if (n == 0) {
@@ -98,7 +98,7 @@ void dans_liste(const Liste& v, std::int64_t bas, std::int64_t haut, const Voir&
         return;
     }
     const std::int64_t* const fin = v.data() + v.size();
-    for (const std::int64_t* y = premier_pas_sous(v, bas); y != fin && *y <= haut; ++y) {
+    for (const std::int64_t* y = premier_non_inferieur(v, bas); y != fin && *y <= haut; ++y) {
         voir(*y);
     }
 }

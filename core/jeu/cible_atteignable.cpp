@@ -545,7 +545,10 @@ class Calcul {
     }
 
     // Five numbers: a last step on one number and the other four, or on two and the other
-    // three; with `produits_seuls`, only the last steps that multiply or divide.
+    // three; with `produits_seuls`, only the last steps that multiply or divide. A sum or a
+    // difference of a pair's sum or difference and three numbers' value is left out: it is a
+    // sum or a difference of one number and four numbers' value, or, when two of its terms
+    // cancel out, one of the numbers itself, which fewer numbers make.
     bool dans_cinq(unsigned m, std::int64_t v, bool produits_seuls = false) const {
         for (int k = 0; k < n_; ++k) {
             if ((m >> k & 1) == 0) {
@@ -558,7 +561,8 @@ class Calcul {
             }
         }
         for (const unsigned p : paires) {
-            if ((p & m) == p && sur_paire(p, m ^ p, v, produits_seuls)) {
+            if ((p & m) == p &&
+                sur_paire(p, m ^ p, v, produits_seuls ? Pas::produits : Pas::produits_sur_sommes)) {
                 return true;
             }
         }
@@ -599,12 +603,22 @@ class Calcul {
         });
     }
 
+    // Which last steps on a pair's value are undone: all of them, only products and quotients,
+    // or only products and quotients of a value that is the pair's sum or difference.
+    enum class Pas { tous, produits, produits_sur_sommes };
+
     // A last step on a value of the pair p and one made with every number of `reste`.
-    bool sur_paire(unsigned p, unsigned reste, std::int64_t v, bool produits_seuls = false) const {
+    bool sur_paire(unsigned p, unsigned reste, std::int64_t v, Pas pas = Pas::tous) const {
         const auto dans_reste = [&](std::int64_t y) { return dans(reste, y); };
+        const std::int64_t x0 = a_[std::countr_zero(p)], x1 = a_[std::countr_zero(p & (p - 1))];
         for (const std::int64_t x : deux_[p].v) {
-            if (x != 0 &&
-                (produits_seuls ? defaire_produit(v, x, dans_reste) : defaire(v, x, dans_reste))) {
+            if (x == 0) {
+                continue;
+            }
+            const bool somme = x == x0 + x1 || x == (x0 > x1 ? x0 - x1 : x1 - x0);
+            const bool produits =
+                pas == Pas::produits || (pas == Pas::produits_sur_sommes && somme);
+            if (produits ? defaire_produit(v, x, dans_reste) : defaire(v, x, dans_reste)) {
                 return true;
             }
         }
