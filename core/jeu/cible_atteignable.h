@@ -98,12 +98,14 @@ class TablesValeurs {
     // full ones scattered at random.
     std::size_t copier(int table, std::int64_t* sortie) const {
         const std::uint64_t* const c = cases_.get() + debut(table);
-        const std::uint64_t appel = appel_;
+        // A slot of this call holds the call's key plus its value; any other slot, a key of an
+        // earlier call, or 0, lies below the call's key.
+        const std::uint64_t cle_appel = appel_ << bits_valeur;
         std::size_t n = 0;
         for (std::size_t i = 0; i <= masque(table); ++i) {
-            const std::uint64_t x = c[i];
-            sortie[n] = static_cast<std::int64_t>(x & ((std::uint64_t{1} << bits_valeur) - 1));
-            n += x >> bits_valeur == appel ? 1 : 0;
+            const std::uint64_t v = c[i] - cle_appel;
+            sortie[n] = static_cast<std::int64_t>(v);
+            n += v < std::uint64_t{1} << bits_valeur ? 1 : 0;
         }
         return n;
     }
