@@ -17,6 +17,7 @@
 #include <bit>
 #include <memory>
 #include <span>
+#include <utility>
 
 namespace tavelor {
 namespace {
@@ -139,9 +140,17 @@ std::pair<Masque, Masque> petite_d_abord(const Listes& l, Masque g, Masque d) {
     return {g, d};
 }
 
+// Whether x, a value of the pair p, is its sum or its difference.
+bool somme_de_paire(const Listes& l, Masque p, std::int64_t x) {
+    const std::int64_t u = l[p & -p][0], v = l[p & (p - 1)][0];
+    return x == u + v || x == (u > v ? u - v : v - u);
+}
+
 // Every value from `bas` to `haut` that the five numbers of m make, some more than once: a last
 // step on two parts, each a subset of up to four numbers; with `produits_seuls`, only the last
-// steps that multiply or divide.
+// steps that multiply or divide. A sum or a difference of a pair's sum or difference and three
+// numbers' value is left out: it is one of a number and four numbers' value, or, when two of its
+// terms cancel out, one of the numbers.
 template <bool produits_seuls, typename Voir>
 void dans_cinq(const Listes& l, Masque m, std::int64_t bas, std::int64_t haut, const Voir& voir) {
     bas = std::max<std::int64_t>(bas, 1);
@@ -149,13 +158,17 @@ void dans_cinq(const Listes& l, Masque m, std::int64_t bas, std::int64_t haut, c
         return;
     }
     pour_chaque_coupe(m, [&](Masque g, Masque d) {
-        const auto [petite, grande] = petite_d_abord(l, g, d);
+        const std::pair<Masque, Masque> parts = petite_d_abord(l, g, d);
+        const Masque petite = parts.first, grande = parts.second;
         const auto autre = [&](std::int64_t de, std::int64_t a, const auto& f) {
             dans_liste(l[grande], de, a, f);
         };
+        const bool paire = taille(petite) == 2;
         for (const std::int64_t x : l[petite]) {
             if constexpr (!produits_seuls) {
-                apres_une_somme(x, bas, haut, autre, voir);
+                if (!paire || !somme_de_paire(l, petite, x)) {
+                    apres_une_somme(x, bas, haut, autre, voir);
+                }
             }
             apres_un_produit(x, bas, haut, autre, voir);
         }
@@ -173,7 +186,8 @@ void dans_six(const Listes& l, Masque m, std::int64_t bas, std::int64_t haut, co
         return;
     }
     pour_chaque_coupe(m, [&](Masque g, Masque d) {
-        const auto [petite, grande] = petite_d_abord(l, g, d);
+        const std::pair<Masque, Masque> parts = petite_d_abord(l, g, d);
+        const Masque petite = parts.first, grande = parts.second;
         for (const std::int64_t x : l[petite]) {
             if (taille(grande) == 5) {
                 apres_une_somme(
