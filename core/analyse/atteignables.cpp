@@ -206,36 +206,20 @@ std::vector<int> etapes_minimales(const Atteignables& at, std::int64_t min, std:
 }
 
 std::int64_t plus_proche(const Atteignables& at, std::int64_t cible) {
-    std::int64_t meilleur = 0;
-    std::int64_t ecart = infini;
-    const auto retenir = [&](std::int64_t v) {
-        const std::int64_t d = v > cible ? v - cible : cible - v;
-        if (d < ecart || (d == ecart && v < meilleur)) {
-            meilleur = v;
-            ecart = d;
-        }
-        return ecart == 0;
-    };
+    PlusProcheVu p{cible};
+    const auto retenir = [&](std::int64_t v) { return p.retenir(v); };
     // The smaller subsets first: what they reach narrows the range the full set is asked about.
-    for (Masque m = 1; m <= at.complet() && ecart > 0; ++m) {
-        if (!valeurs_gardees(at, m)) {
-            continue;
-        }
-        const Valeurs& v = at.valeurs[m];
-        const auto it = std::lower_bound(v.begin(), v.end(), cible);
-        if (it != v.end()) {
-            retenir(*it);
-        }
-        if (it != v.begin()) {
-            retenir(*(it - 1));
+    for (Masque m = 1; m <= at.complet() && p.ecart > 0; ++m) {
+        if (valeurs_gardees(at, m)) {
+            p.retenir_autour(at.valeurs[m]);
         }
     }
-    if (ecart > 0 && !valeurs_gardees(at, at.complet())) {
-        const std::int64_t bas = ecart == infini ? 1 : cible - ecart;
-        const std::int64_t haut = ecart == infini ? infini : somme_bornee(cible, ecart);
+    if (p.ecart > 0 && !valeurs_gardees(at, at.complet())) {
+        const std::int64_t bas = p.ecart == infini ? 1 : cible - p.ecart;
+        const std::int64_t haut = p.ecart == infini ? infini : somme_bornee(cible, p.ecart);
         visiter(at, at.complet(), bas, haut, retenir);
     }
-    return meilleur;
+    return p.valeur;
 }
 
 } // namespace tavelor

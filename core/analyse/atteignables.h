@@ -5,8 +5,10 @@
 #pragma once
 
 #include "base/nombres.h"
+#include "base/operations.h"
 #include "base/sous_ensembles.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -39,5 +41,33 @@ std::vector<int> etapes_minimales(const Atteignables& at, std::int64_t min, std:
 // The value nearest to `cible` that can be made; on a tie between cible - d and cible + d, the
 // lower one.
 std::int64_t plus_proche(const Atteignables& at, std::int64_t cible);
+
+// The value nearest to a target among those seen so far, the lower one on a tie.
+struct PlusProcheVu {
+    std::int64_t cible = 0;
+    std::int64_t valeur = 0;
+    std::int64_t ecart = infini;
+
+    // True once the target itself is seen: no value comes nearer.
+    bool retenir(std::int64_t v) {
+        const std::int64_t e = v > cible ? v - cible : cible - v;
+        if (e < ecart || (e == ecart && v < valeur)) {
+            valeur = v;
+            ecart = e;
+        }
+        return ecart == 0;
+    }
+
+    // The values of a sorted list on either side of the target, the nearest it holds.
+    template <typename Liste> void retenir_autour(const Liste& l) {
+        const auto it = std::lower_bound(l.begin(), l.end(), cible);
+        if (it != l.end()) {
+            retenir(*it);
+        }
+        if (it != l.begin()) {
+            retenir(*(it - 1));
+        }
+    }
+};
 
 } // namespace tavelor

@@ -23,8 +23,8 @@ namespace tavelor {
 namespace {
 
 // The values one away from the target are tried before the window: most nearest values are one
-// away, and a try, a test on six numbers, costs about a third of the window. More tries spared the
-// window to a few more problems, and made slower those that still needed it, the slowest of all.
+// away, and a try, a test on six numbers, costs about a quarter of the window. More tries spared
+// the window to a few more problems, and made slower those that still needed it, the slowest.
 constexpr std::int64_t ecart_essaye = 1;
 
 // The first window walked through on either side of the target once the tries fail: the nearest
@@ -131,13 +131,15 @@ void apres_un_produit(std::int64_t x, std::int64_t bas, std::int64_t haut, const
     });
 }
 
-// The two parts of a split, the one walked value by value first: the fewer numbers, or the
-// shorter list.
-std::pair<Masque, Masque> petite_d_abord(const Listes& l, Masque g, Masque d) {
-    if (taille(g) > taille(d) || (taille(g) == taille(d) && l[g].size() > l[d].size())) {
-        return {d, g};
-    }
-    return {g, d};
+// Each split of m in two parts as voir(petite, grande), the part walked value by value first:
+// the fewer numbers, or the shorter list.
+template <typename Voir> void pour_chaque_partage(const Listes& l, Masque m, const Voir& voir) {
+    pour_chaque_coupe(m, [&](Masque g, Masque d) {
+        if (taille(g) > taille(d) || (taille(g) == taille(d) && l[g].size() > l[d].size())) {
+            std::swap(g, d);
+        }
+        voir(g, d);
+    });
 }
 
 // Whether x, a value of the pair p, is its sum or its difference.
@@ -157,9 +159,7 @@ void dans_cinq(const Listes& l, Masque m, std::int64_t bas, std::int64_t haut, c
     if (bas > haut) {
         return;
     }
-    pour_chaque_coupe(m, [&](Masque g, Masque d) {
-        const std::pair<Masque, Masque> parts = petite_d_abord(l, g, d);
-        const Masque petite = parts.first, grande = parts.second;
+    pour_chaque_partage(l, m, [&](Masque petite, Masque grande) {
         const auto autre = [&](std::int64_t de, std::int64_t a, const auto& f) {
             dans_liste(l[grande], de, a, f);
         };
@@ -185,9 +185,7 @@ void dans_six(const Listes& l, Masque m, std::int64_t bas, std::int64_t haut, co
     if (bas > haut) {
         return;
     }
-    pour_chaque_coupe(m, [&](Masque g, Masque d) {
-        const std::pair<Masque, Masque> parts = petite_d_abord(l, g, d);
-        const Masque petite = parts.first, grande = parts.second;
+    pour_chaque_partage(l, m, [&](Masque petite, Masque grande) {
         for (const std::int64_t x : l[petite]) {
             if (taille(grande) == 5) {
                 apres_une_somme(
@@ -218,26 +216,13 @@ void dans_six(const Listes& l, Masque m, std::int64_t bas, std::int64_t haut, co
 // numbers within a window, first a narrow one, which holds the nearest value most often.
 std::int64_t plus_proche_par_fenetres(ValeursFaites& faites, int n, std::int64_t cible) {
     const Listes& l = listes_du_fil(faites, n);
-    std::int64_t meilleur = 0;
-    std::int64_t ecart = infini;
-    const auto retenir = [&](std::int64_t v) {
-        const std::int64_t e = v > cible ? v - cible : cible - v;
-        if (e < ecart || (e == ecart && v < meilleur)) {
-            meilleur = v;
-            ecart = e;
-        }
-    };
+    PlusProcheVu p{cible};
+    const auto retenir = [&](std::int64_t v) { p.retenir(v); };
     for (Masque m = 1; m < (1u << n); ++m) {
-        const auto it = std::lower_bound(l[m].begin(), l[m].end(), cible);
-        if (it != l[m].end()) {
-            retenir(*it);
-        }
-        if (it != l[m].begin()) {
-            retenir(*(it - 1));
-        }
+        p.retenir_autour(l[m]);
     }
     for (std::int64_t fenetre = fenetre_premiere;; fenetre *= 8) {
-        const std::int64_t f = std::min(fenetre, ecart);
+        const std::int64_t f = std::min(fenetre, p.ecart);
         for (Masque m = 1; m < (1u << n); ++m) {
             if (taille(m) == 5) {
                 dans_cinq<false>(l, m, cible - f, somme_bornee(cible, f), retenir);
@@ -245,8 +230,8 @@ std::int64_t plus_proche_par_fenetres(ValeursFaites& faites, int n, std::int64_t
                 dans_six(l, m, cible - f, somme_bornee(cible, f), retenir);
             }
         }
-        if (ecart <= f) {
-            return meilleur;
+        if (p.ecart <= f) {
+            return p.valeur;
         }
     }
 }
