@@ -30,13 +30,17 @@ using Quadruple = Liste<4 * 48 * 4 + 3 * 4 * 4 * 4>;
 
 // The fewest steps so far for each value of the range. A value out of the range goes to one slot
 // past its end, whose content is never read: no branch on the range, which most values miss.
+// That slot is written for nearly every value, so a cache line of padding follows it: the whole
+// game's threads share one heap, where the next block may be another thread's, and a line that
+// two threads write in turn slows both.
 class Meilleurs {
   public:
     Meilleurs(int bas, int haut)
-        : bas_(bas), haut_(haut), etapes_(static_cast<std::size_t>(haut - bas + 2), aucune) {}
+        : bas_(bas), haut_(haut), taille_(static_cast<std::size_t>(haut - bas + 1)),
+          etapes_(taille_ + 1 + ligne_de_cache, aucune) {}
 
     void noter(Valeur v, int etapes) {
-        const auto k = std::min(static_cast<std::uint64_t>(v - bas_), etapes_.size() - 1);
+        const auto k = std::min(static_cast<std::uint64_t>(v - bas_), std::uint64_t{taille_});
         etapes_[k] = std::min(etapes_[k], static_cast<std::int8_t>(etapes));
     }
 
@@ -53,16 +57,18 @@ class Meilleurs {
     }
 
     std::vector<std::int8_t> resultat() && {
-        etapes_.pop_back();
+        etapes_.resize(taille_);
         std::replace(etapes_.begin(), etapes_.end(), aucune, std::int8_t{-1});
         return std::move(etapes_);
     }
 
   private:
     static constexpr std::int8_t aucune = 127;
+    static constexpr std::size_t ligne_de_cache = 64;
 
     Valeur bas_;
     Valeur haut_;
+    std::size_t taille_;
     std::vector<std::int8_t> etapes_;
 };
 
