@@ -144,8 +144,7 @@ template <typename Voir> void pour_chaque_partage(const Listes& l, Masque m, con
 
 // Whether x, a value of the pair p, is its sum or its difference.
 bool somme_de_paire(const Listes& l, Masque p, std::int64_t x) {
-    const std::int64_t u = l[p & -p][0], v = l[p & (p - 1)][0];
-    return x == u + v || x == (u > v ? u - v : v - u);
+    return somme_ou_difference(x, l[p & -p][0], l[p & (p - 1)][0]);
 }
 
 // Every value from `bas` to `haut` that the five numbers of m make, some more than once: a last

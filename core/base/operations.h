@@ -93,6 +93,12 @@ inline std::int64_t produit_borne(std::int64_t x, std::int64_t y) {
     return __builtin_mul_overflow(x, y, &r) ? infini : r;
 }
 
+// Whether x is the sum or the difference of two numbers u and v: a step that leaves some
+// later sums and differences nothing new to make.
+inline bool somme_ou_difference(std::int64_t x, std::int64_t u, std::int64_t v) {
+    return x == u + v || x == (u > v ? u - v : v - u);
+}
+
 // Every value one step makes of two positive numbers, each handed to `garder`: the sum, the
 // difference when not 0, the product and the exact quotient, whatever the search would prune,
 // and none that would not fit in 64 bits.

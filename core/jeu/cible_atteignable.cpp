@@ -615,9 +615,8 @@ class Calcul {
             if (x == 0) {
                 continue;
             }
-            const bool produits =
-                pas == Pas::produits || (pas == Pas::produits_sur_sommes &&
-                                         (x == x0 + x1 || x == (x0 > x1 ? x0 - x1 : x1 - x0)));
+            const bool produits = pas == Pas::produits || (pas == Pas::produits_sur_sommes &&
+                                                           somme_ou_difference(x, x0, x1));
             if (produits ? defaire_produit(v, x, dans_reste) : defaire(v, x, dans_reste)) {
                 return true;
             }
