@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 
 namespace tavelor {
 namespace {
@@ -56,10 +57,13 @@ class Meilleurs {
         }
     }
 
-    std::vector<std::int8_t> resultat() && {
-        etapes_.resize(taille_);
-        std::replace(etapes_.begin(), etapes_.end(), aucune, std::int8_t{-1});
-        return std::move(etapes_);
+    // A copy of the range alone: the whole game keeps every set's answers until their turn to be
+    // written, and the padding would more than double what a narrow range of targets keeps.
+    std::vector<std::int8_t> resultat() const {
+        std::vector<std::int8_t> r(etapes_.begin(),
+                                   etapes_.begin() + static_cast<std::ptrdiff_t>(taille_));
+        std::replace(r.begin(), r.end(), aucune, std::int8_t{-1});
+        return r;
     }
 
   private:
@@ -190,7 +194,7 @@ std::vector<std::int8_t> etapes_sur_cinq_plaques(const Plaques& plaques, int bas
             }
         }
     }
-    return std::move(meilleurs).resultat();
+    return meilleurs.resultat();
 }
 
 } // namespace tavelor
