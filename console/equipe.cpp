@@ -4,6 +4,7 @@
 #include "console/interruption.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
 
 namespace tavelor::console {
 namespace {
@@ -16,6 +17,31 @@ constexpr std::size_t taille_pile = 2 * 1024 * 1024;
 #else
 constexpr std::size_t taille_pile = 256 * 1024;
 #endif
+
+// Address space held back while threads start, and given back once they run: threads start only
+// while they leave the work this much room. Started until nothing is left, they would leave the
+// work to fail at its first allocation that grows the heap, which glibc then maps 1 MiB at a
+// time, or not, as the threads' allocations happen to fall.
+constexpr std::size_t marge_travail = 2 * 1024 * 1024;
+
+class Marge {
+  public:
+    Marge()
+        : adresse_(::mmap(nullptr, marge_travail, PROT_NONE,
+                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0)) {}
+    ~Marge() {
+        if (tenue()) {
+            ::munmap(adresse_, marge_travail);
+        }
+    }
+    Marge(const Marge&) = delete;
+    Marge& operator=(const Marge&) = delete;
+
+    bool tenue() const { return adresse_ != MAP_FAILED; }
+
+  private:
+    void* adresse_;
+};
 
 } // namespace
 
@@ -39,8 +65,9 @@ void une_seule_arene() {
 
 int Equipe::lancer(int n) {
     fils_.reserve(fils_.size() + static_cast<std::size_t>(n));
+    const Marge marge;
     pthread_attr_t attributs;
-    if (::pthread_attr_init(&attributs) != 0) {
+    if (!marge.tenue() || ::pthread_attr_init(&attributs) != 0) {
         return 0;
     }
     ::pthread_attr_setstacksize(&attributs, taille_pile);
