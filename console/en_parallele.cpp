@@ -2,8 +2,10 @@
 #include "console/en_parallele.h"
 
 #include "console/equipe.h"
+#include "console/reponse.h"
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
@@ -12,6 +14,7 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -62,6 +65,25 @@ void repondre_lot(Lot& lot, const Reglages& reglages) {
     lot.reponses.resize(lot.fins.empty() ? 0 : lot.fins.back());
 }
 
+// A worker answers these before it says it is ready, so that the tables it keeps for its answers
+// exist by then: draws whose shortest ways, of three and four steps, are shorter than the
+// window's; one without a solution whose nearest value takes the window around the target, and
+// one whose target is above every value. A thread that cannot have them does not start, and those
+// that did do the work, rather than starting and then failing on its first entry.
+constexpr std::array<std::string_view, 4> entrees_de_preparation = {
+    "1 2 4 6 10 100 122", "5 5 25 50 75 100 293", "5 10 25 50 75 100 683", "1 1 2 2 3 3 999"};
+
+bool preparer(const Reglages& reglages) {
+    try {
+        for (const std::string_view entree : entrees_de_preparation) {
+            repondre(entree, reglages);
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
 // The lots in flight, in a ring of fixed size: lot n is filled by this thread, answered by a
 // worker, written by this thread, then its slot serves lot n + capacity.
 class Atelier {
@@ -69,8 +91,11 @@ class Atelier {
     Atelier(const Reglages& reglages, std::size_t taches)
         : reglages_(reglages), taches_(taches), anneau_(taches * lots_par_tache),
           faits_(anneau_.size(), false), equipe_([this](Equipe& e) {
-              e.partir(true);
-              travailler();
+              const bool pret = preparer(reglages_);
+              e.partir(pret);
+              if (pret) {
+                  travailler();
+              }
           }) {}
 
     ~Atelier() {
