@@ -249,8 +249,8 @@ Reglages lire_reglages(int argc, char** argv) {
         };
         if (const char* v = valeur("--fils=")) {
             r.fils = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
-        } else if (const char* v = valeur("--lents=")) {
-            r.lents = std::max<std::size_t>(1, std::strtoul(v, nullptr, 10));
+        } else if (const char* l = valeur("--lents=")) {
+            r.lents = std::max<std::size_t>(1, std::strtoul(l, nullptr, 10));
         } else {
             std::fprintf(stderr, "unknown argument: %s\n", argv[k]);
             std::exit(2);

@@ -142,10 +142,10 @@ BENCHMARK_CAPTURE(BM_PiresReponses, fenetre_puis_plus_proche, tirages_sans_solut
 // The slowest problems of the game for the two questions, as tavelor-solve answers them (the
 // window's search first), each alone: shortest ways of four steps, nearest values two to six
 // away, one away with a way of five steps, and above the largest value.
-void BM_ProblemeLent(benchmark::State& state, Nombres nombres, int cible, bool proche) {
+void BM_ProblemeLent(benchmark::State& state, Nombres nombres, int cible, bool avec_proche) {
     const TirageBanc t{0, nombres, static_cast<std::uint16_t>(cible)};
     for (auto _ : state) {
-        if (proche) {
+        if (avec_proche) {
             console_proche(t);
         } else {
             console_court(t);

@@ -814,8 +814,8 @@ struct ValeursFaites::Copie {
 
 class ValeursFaites::Calcul : private ValeursFaites::Copie, public tavelor::Calcul {
   public:
-    Calcul(const Nombres& a, int n, TablesValeurs& tables)
-        : Copie{a}, tavelor::Calcul(Copie::a, n, 0, tables) {}
+    Calcul(const Nombres& nombres, int n, TablesValeurs& tables)
+        : Copie{nombres}, tavelor::Calcul(Copie::a, n, 0, tables) {}
 };
 
 ValeursFaites::ValeursFaites(const Nombres& a, int n, TablesValeurs& tables)

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasProche{"past_the_first_window", {1, 1, 2, 3, 9, 10}, 992, 1080, 88, 5},
                       // Above everything the numbers make: the largest, (1 + 2) x 3 x 5 x 3.
                       CasProche{"above_the_largest", {1, 1, 2, 2, 3, 5}, 794, 135, 659, 5}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST(PlusProche, WaysOnPoolDrawsWithoutSolutionAreThePlainSearchs) {
     int sans_solution = 0;

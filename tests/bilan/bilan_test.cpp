@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         Plaques{5, 6, 6, 8, 25, 100}, Plaques{1, 2, 4, 6, 10, 100},
         // Plates out of order: the search takes them as they come, and so must the answers.
         Plaques{100, 3, 75, 1, 50, 8}, Plaques{9, 9, 100, 2, 2, 25}),
-    [](const auto& info) { return texte(info.param); });
+    [](const auto& cas) { return texte(cas.param); });
 
 TEST(Repondeur, ARangeOfTargetsGivesTheSameAnswersAsTheWhole) {
     Repondeur repondeur;

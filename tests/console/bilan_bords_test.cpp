@@ -195,7 +195,7 @@ TEST_P(Interruption, LeavesWholeSetsAndEndsByTheSignal) {
 INSTANTIATE_TEST_SUITE_P(Bilan, Interruption,
                          ::testing::Values(CasSignal{"INT", SIGINT}, CasSignal{"TERM", SIGTERM},
                                            CasSignal{"HUP", SIGHUP}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST(BilanInterruption, AnIgnoredHangupStaysIgnored) {
     // As nohup leaves it: the run goes to its end.

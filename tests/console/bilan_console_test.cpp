@@ -158,6 +158,6 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"5 6 6 8 25 100 987", "--bilan"},
                       std::vector<std::string>{"--bilan", "--", "-5"},
                       std::vector<std::string>{"--cibles", "100-200"}),
-    [](const auto& info) { return "cas_" + std::to_string(info.index); });
+    [](const auto& cas) { return "cas_" + std::to_string(cas.index); });
 
 } // namespace

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasCompletion{"targets", "tavelor-solve --bilan --cibles ''", "100-999\n"},
         CasCompletion{"targets_begun", "tavelor-solve --bilan --cibles 1", "100-999\n"},
         CasCompletion{"targets_otherwise", "tavelor-solve --bilan --cibles 5", "\n"}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST(Completion, ThreadsOfferTheCores) {
     const Coquille c = coquille("source '" TAVELOR_COMPLETION "'\n"

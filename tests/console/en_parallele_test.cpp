@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "x=$(head -c 1000000 /dev/zero | tr '\\0' x); for i in $(seq 300); do "
                    "echo \"$x\"; done",
                    "--taches 40 --json", "300015492"}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST(TavelorSolveTaches, MemoryRunningOutEndsAfterTheAnswersBefore) {
     if (!espace_limitable) {

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             bloc_valeurs,
             1}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& cas) { return std::string(cas.param.nom); });
 
 using Json = nlohmann::json;
 

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "yes '1 2 3 4 5 6 999' | head -n 20000 > entree; trap '' PIPE; "
                     "$TS < entree | true; exit ${PIPESTATUS[0]}",
                     tube}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST(TavelorSolveOutput, PlainBrokenPipeEndsQuietly) {
     const Coquille c =
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasInterruption{"INT", "< e", "true", 128 + 2},
         // Waiting for the end of an entry: the part read is dropped.
         CasInterruption{"HUP", "< e", "printf '5 6 6 8' >&7; sleep 0.1", 128 + 1}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST(TavelorSolveOutput, SystemTextsInTheUsersLanguage) {
     if (!fs::exists("/usr/share/locale/fr/LC_MESSAGES/libc.mo") ||

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
             std::string("5 6 6 8 25 100 987\0\n\xFF\xFE 1\n\xC3\n", 27),
             bloc_987 + bloc_format + bloc_format,
             1}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST(TavelorSolveOptions, HelpInFrench) {
     const Execution e = lancer({"--help"});
