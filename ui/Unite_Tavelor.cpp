@@ -6,6 +6,7 @@
 #include "jeu/solution.h"
 #include "ui/application.h"
 #include "ui/couleurs.h"
+#include "ui/placement.h"
 #include "ui/police.h"
 #include "ui/saisie.h"
 #include "ui/style_champ.h"
@@ -207,9 +208,9 @@ TForm1::TForm1(QWidget* parent)
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 
-    // The client area is 787 x 585 inside a frame whose outer corner is at 202, 107.
+    // The client area is 787 x 585 inside an outer frame of 803 x 624 designed at 202, 107.
     resize(787, 585);
-    move(202, 107);
+    placer_fenetre(*this, QRect(202, 107, 803, 624));
 }
 
 void TForm1::Button1Click() {
