@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The program: the application, its one window, and the event loop until that window closes.
 #include "ui/Unite_Tavelor.h"
+#include "ui/affichage.h"
 #include "ui/application.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char* argv[]) {
+    if (!affichage_present(std::getenv, argc, argv)) {
+        std::fprintf(stderr, "%s\n", ligne_sans_affichage);
+        return 1;
+    }
     ApplicationTavelor application(argc, argv);
     installer_bureau();
     installer_traduction_qt();

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// The window started with no display: one line in French and status 1, not Qt's abort; and
+// which variables and arguments count as a display.
+#include "ui/affichage.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using Variables = std::map<std::string, std::string>;
+using Arguments = std::vector<const char*>;
+Q_DECLARE_METATYPE(Variables)
+Q_DECLARE_METATYPE(Arguments)
+
+class AffichageTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void whatCountsAsADisplay_data() {
+        QTest::addColumn<Variables>("variables");
+        QTest::addColumn<Arguments>("arguments");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("nothing") << Variables{} << Arguments{} << false;
+        QTest::newRow("others only")
+            << Variables{{"HOME", "/root"}, {"XDG_SESSION_TYPE", "tty"}} << Arguments{} << false;
+        QTest::newRow("all empty")
+            << Variables{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}}
+            << Arguments{} << false;
+        QTest::newRow("X") << Variables{{"DISPLAY", ":0"}} << Arguments{} << true;
+        QTest::newRow("Wayland") << Variables{{"WAYLAND_DISPLAY", "wayland-0"}} << Arguments{}
+                                 << true;
+        QTest::newRow("Qt's platform")
+            << Variables{{"QT_QPA_PLATFORM", "offscreen"}} << Arguments{} << true;
+        QTest::newRow("-platform") << Variables{} << Arguments{"-platform", "offscreen"} << true;
+        QTest::newRow("--platform") << Variables{} << Arguments{"--platform", "vnc"} << true;
+        QTest::newRow("other arguments") << Variables{} << Arguments{"-style", "fusion"} << false;
+    }
+
+    void whatCountsAsADisplay() {
+        QFETCH(Variables, variables);
+        QFETCH(Arguments, arguments);
+        QFETCH(bool, present);
+        arguments.insert(arguments.begin(), "tavelor");
+        const auto variable = [&](const char* nom) {
+            const auto v = variables.find(nom);
+            return v != variables.end() ? v->second.c_str() : nullptr;
+        };
+        QCOMPARE(affichage_present(variable, static_cast<int>(arguments.size()), arguments.data()),
+                 present);
+    }
+
+    void noDisplaySaysSoAndEndsWithStatus1() {
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            environnement.remove(QString::fromLatin1(nom));
+        }
+        QProcess fenetre;
+        fenetre.setProcessEnvironment(environnement);
+        fenetre.start(QStringLiteral(TAVELOR_FENETRE), QStringList{});
+        QVERIFY(fenetre.waitForFinished(60000));
+        QCOMPARE(fenetre.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(fenetre.exitCode(), 1);
+        QCOMPARE(fenetre.readAllStandardOutput(), QByteArray());
+        QCOMPARE(QString::fromUtf8(fenetre.readAllStandardError()),
+                 QStringLiteral("tavelor : aucun affichage graphique trouvé (variables lues : "
+                                "DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM)\n"));
+    }
+};
+
+QTEST_MAIN(AffichageTest)
+#include "affichage_test.moc"
