@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as the entry of CHOIX  PERSONNEL on a fresh draw, then SOLUTION: nothing may crash,
-// and what is shown must match the draw that is stored.
+// what is shown must match the draw that is stored, and a reason is given exactly for an entry
+// refused.
 #include "jeu/choix_personnel.h"
 #include "jeu/solution.h"
 #include "jeu/tirage.h"
@@ -15,6 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     VoletMemoire tirage, solution, memo1;
     const std::string_view entree(reinterpret_cast<const char*>(data), size);
     const Entree resultat = commande_choix_personnel(etat, entree, tirage, solution, memo1);
+    if (raison_refus(entree).empty() == rejetee(resultat)) {
+        std::abort();
+    }
     if (resultat != Entree::acceptee) {
         if (etat.tirage_pret || tirage.lignes.size() > 1 || !solution.lignes.empty()) {
             std::abort();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <string>
 
 namespace tavelor {
 namespace {
@@ -54,7 +55,88 @@ template <typename F> int pour_chaque_jeton(std::string_view entree, F&& f) {
     return compte;
 }
 
+// The entry as read: how many tokens it has, and the first seven with their values.
+struct Lecture {
+    int compte = 0;
+    std::array<std::string_view, nombre_jetons> jetons{};
+    std::array<std::int32_t, nombre_jetons> valeurs{};
+};
+
+Lecture lire(std::string_view entree) {
+    Lecture lecture;
+    lecture.compte = pour_chaque_jeton(entree, [&](int k, std::string_view jeton) {
+        if (k < nombre_jetons) {
+            lecture.jetons[k] = jeton;
+            lecture.valeurs[k] = valeur_jeton(jeton);
+        }
+    });
+    return lecture;
+}
+
+// The first value out of its range, the plates in their order then the target; nombre_jetons
+// when every one is in range.
+int premiere_hors_bornes(const std::array<std::int32_t, nombre_jetons>& valeurs) {
+    for (int k = 0; k < nombre_jetons; ++k) {
+        const bool cible = k == nombre_plaques;
+        const std::int32_t min = cible ? cible_min : plaque_min;
+        const std::int32_t max = cible ? cible_max : plaque_max;
+        if (valeurs[k] < min || valeurs[k] > max) {
+            return k;
+        }
+    }
+    return nombre_jetons;
+}
+
+// A token quoted in a reason: cut, on a character's first byte, when it is long.
+constexpr std::size_t jeton_cite_max = 20;
+
+std::string citer(std::string_view jeton) {
+    if (jeton.size() <= jeton_cite_max) {
+        return std::string(jeton);
+    }
+    std::size_t fin = jeton_cite_max;
+    while (fin > 0 && (static_cast<unsigned char>(jeton[fin]) & 0xC0) == 0x80) {
+        --fin;
+    }
+    return std::string(jeton.substr(0, fin)) + "…";
+}
+
+// What people type between numbers besides the space, which the entry takes as part of a token:
+// the tab, commas, semicolons and the no-break space.
+bool separateur_autre_que_blanc(std::string_view entree) {
+    return entree.find_first_of("\t,;") != std::string_view::npos ||
+           entree.find("\xC2\xA0") != std::string_view::npos;
+}
+
 } // namespace
+
+std::string raison_refus(std::string_view entree) {
+    if (entree.empty()) {
+        return {};
+    }
+    const Lecture lecture = lire(entree);
+    if (lecture.compte != nombre_jetons) {
+        std::string raison = std::to_string(nombre_jetons) + " nombres attendus, " +
+                             std::to_string(lecture.compte) + (lecture.compte < 2 ? " lu" : " lus");
+        if (separateur_autre_que_blanc(entree)) {
+            raison += " (seul l'espace sépare les nombres)";
+        }
+        return raison;
+    }
+    const int k = premiere_hors_bornes(lecture.valeurs);
+    if (k == nombre_jetons) {
+        return {};
+    }
+    const bool cible = k == nombre_plaques;
+    const std::string valeur = std::to_string(lecture.valeurs[k]);
+    std::string raison = cible ? "la cible " : "la plaque ";
+    raison += lecture.jetons[k] == valeur
+                  ? valeur
+                  : "« " + citer(lecture.jetons[k]) + " », lue " + valeur + ",";
+    raison += " n'est pas entre " + std::to_string(cible ? cible_min : plaque_min) + " et " +
+              std::to_string(cible ? cible_max : plaque_max);
+    return raison;
+}
 
 std::int32_t valeur_jeton(std::string_view jeton) {
     std::size_t pos = 0;
@@ -100,21 +182,13 @@ Entree commande_choix_personnel(EtatTirage& etat, std::string_view entree, Volet
     if (entree.empty()) {
         return Entree::vide;
     }
-    std::array<std::int32_t, nombre_jetons> valeurs{};
-    const int compte = pour_chaque_jeton(entree, [&](int k, std::string_view jeton) {
-        if (k < nombre_jetons) {
-            valeurs[k] = valeur_jeton(jeton);
-        }
-    });
-    if (compte != nombre_jetons) {
+    const Lecture lecture = lire(entree);
+    if (lecture.compte != nombre_jetons) {
         tirage.ajouter_ligne(ligne_format_incorrect);
         return Entree::format_incorrect;
     }
-    bool correct = valeurs[nombre_plaques] >= cible_min && valeurs[nombre_plaques] <= cible_max;
-    for (int k = 0; k < nombre_plaques; ++k) {
-        correct = correct && valeurs[k] >= plaque_min && valeurs[k] <= plaque_max;
-    }
-    if (!correct) {
+    const auto& valeurs = lecture.valeurs;
+    if (premiere_hors_bornes(valeurs) != nombre_jetons) {
         // The stored draw stays the one the last draw line showed.
         tirage.ajouter_ligne(ligne_valeurs_incorrectes);
         return Entree::valeurs_incorrectes;

@@ -56,6 +56,22 @@ TEST_P(EntreeTable, GivesItsLineAndDraw) {
     }
 }
 
+// The reason given for an entry tells the same story as the window's line.
+TEST_P(EntreeTable, ReasonAgreesWithTheWindowsLine) {
+    const CasEntree& cas = GetParam();
+    const std::string raison = raison_refus(cas.entree);
+    if (cas.ligne == ligne_format_incorrect) {
+        EXPECT_TRUE(raison.starts_with("7 nombres attendus, ")) << raison;
+    } else if (cas.ligne == ligne_valeurs_incorrectes) {
+        EXPECT_TRUE(raison.starts_with("la plaque ") || raison.starts_with("la cible ")) << raison;
+        EXPECT_TRUE(raison.ends_with(" n'est pas entre 1 et 100") ||
+                    raison.ends_with(" n'est pas entre 100 et 999"))
+            << raison;
+    } else {
+        EXPECT_EQ(raison, "");
+    }
+}
+
 const Plaques p987{5, 6, 6, 8, 25, 100};
 const std::string format = ligne_format_incorrect;
 const std::string valeurs = ligne_valeurs_incorrectes;
@@ -137,6 +153,58 @@ TEST(ValeurJeton, ReadsAsTheEntryDoes) {
     };
     for (const auto& [jeton, valeur] : cas) {
         EXPECT_EQ(valeur_jeton(jeton), valeur) << '"' << jeton << '"';
+    }
+}
+
+TEST(RaisonRefus, TheFirstFaultInReadingOrder) {
+    const std::string neufs(5000, '9');
+    const std::vector<std::pair<std::string, std::string>> cas = {
+        {"", ""},
+        {"5 6 6 8 25 100 987", ""},
+        {"$64 6 6 8 25 5x $3db", ""},
+        // The count, before any value.
+        {"5 6 6 8 25 987", "7 nombres attendus, 6 lus"},
+        {"5 6 6 8 25 100 987 4", "7 nombres attendus, 8 lus"},
+        {"0 0 0 0 0 0 0 0", "7 nombres attendus, 8 lus"},
+        {"bad", "7 nombres attendus, 1 lu"},
+        {"   ", "7 nombres attendus, 0 lu"},
+        {"5,6,6,8,25,100,987", "7 nombres attendus, 1 lu (seul l'espace sépare les nombres)"},
+        {"5\t6\t6\t8\t25\t100\t987", "7 nombres attendus, 1 lu (seul l'espace sépare les nombres)"},
+        {"5 6 6 8 25 100;987", "7 nombres attendus, 6 lus (seul l'espace sépare les nombres)"},
+        {"5\xC2\xA0"
+         "6 6 8 25 100 987",
+         "7 nombres attendus, 6 lus (seul l'espace sépare les nombres)"},
+        // The plates in their order, then the target.
+        {"0 6 6 8 25 100 987", "la plaque 0 n'est pas entre 1 et 100"},
+        {"5 6 6 8 25 101 987", "la plaque 101 n'est pas entre 1 et 100"},
+        {"5 0 6 8 25 101 1000", "la plaque 0 n'est pas entre 1 et 100"},
+        {"5 6 6 8 25 200 7", "la plaque 200 n'est pas entre 1 et 100"},
+        {"5 6 6 8 25 100 1000", "la cible 1000 n'est pas entre 100 et 999"},
+        {"5 6 6 8 25 100 99", "la cible 99 n'est pas entre 100 et 999"},
+        {"5 6 6 8 25 100 66036", "la cible 66036 n'est pas entre 100 et 999"},
+        {"-5 6 6 8 25 100 987", "la plaque -5 n'est pas entre 1 et 100"},
+        // A token that does not read as written: quoted, with what it reads as.
+        {"a5 6 6 8 25 100 987", "la plaque « a5 », lue 0, n'est pas entre 1 et 100"},
+        {"- 6 6 8 25 100 987", "la plaque « - », lue 0, n'est pas entre 1 et 100"},
+        {"-$64 6 6 8 25 100 987", "la plaque « -$64 », lue 0, n'est pas entre 1 et 100"},
+        {"+101 6 6 8 25 100 987", "la plaque « +101 », lue 101, n'est pas entre 1 et 100"},
+        {"$65 6 6 8 25 100 987", "la plaque « $65 », lue 101, n'est pas entre 1 et 100"},
+        {"00 6 6 8 25 100 987", "la plaque « 00 », lue 0, n'est pas entre 1 et 100"},
+        {"5 6 6 8 25 100 $3E8", "la cible « $3E8 », lue 1000, n'est pas entre 100 et 999"},
+        {"5 6 6 8 25 100 98\xC3\xA9"
+         "7",
+         "la cible « 98é7 », lue 98, n'est pas entre 100 et 999"},
+        {"5 6 6 8 25 100 4294968283",
+         "la cible « 4294968283 », lue 429496828, n'est pas entre 100 et 999"},
+        // A long token cut, never inside a character.
+        {"5 6 6 8 25 100 " + neufs,
+         "la cible « 99999999999999999999… », lue 999999999, n'est pas entre 100 et 999"},
+        {"x\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+         " 6 6 8 25 100 987",
+         "la plaque « xééééééééé… », lue 0, n'est pas entre 1 et 100"},
+    };
+    for (const auto& [entree, raison] : cas) {
+        EXPECT_EQ(raison_refus(entree), raison) << '"' << entree.substr(0, 40) << '"';
     }
 }
 
