@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the window and starts it.
+# Builds the window and the console solver (build/release/console/tavelor-solve), then starts
+# the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/paquets.sh
 installer_paquets "${paquets_construction[@]}"
 cmake --preset release >/dev/null
-cmake --build build/release --target tavelor -j"$(nproc)"
+cmake --build build/release --target tavelor tavelor-solve -j"$(nproc)"
 exec build/release/tavelor "$@"

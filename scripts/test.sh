@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds and runs every test: the source format, the normal build, the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, the Debian package with lintian, and a short
-# run of each fuzz target.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the quick start's first command, the Debian
+# package with lintian, and a short run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/paquets.sh
@@ -23,6 +23,13 @@ echo "== Tests sous AddressSanitizer et UndefinedBehaviorSanitizer"
 cmake --preset asan >/dev/null
 cmake --build build/asan -j"$jobs"
 ctest --preset asan -j"$jobs"
+
+echo "== Premier lancement (scripts/start.sh, sans affichage)"
+# The quick start's first command builds both programs; with no display the window then says so.
+statut=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM bash scripts/start.sh >/dev/null 2>&1 || statut=$?
+[ "$statut" -eq 1 ] && build/release/console/tavelor-solve 5 6 6 8 25 100 987 >/dev/null ||
+    { echo "scripts/start.sh : statut $statut, ou build/release/console/tavelor-solve absent"; exit 1; }
 
 echo "== Paquet Debian et lintian"
 installer_paquets "${paquets_paquet[@]}"
