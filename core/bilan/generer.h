@@ -16,7 +16,7 @@ namespace tavelor {
 
 // The search gives up after this many candidates in a row that are not kept, a draw met before
 // counting as one: a level found once in that many tries is too rare for this number of large
-// plates, or is not there at all, or all of its draws were given.
+// plates, or is not there at all, or nearly all of its draws were given.
 inline constexpr std::int64_t essais_sans_succes_max = 100000;
 
 // Candidates are measured by lots of this many, which the caller may share among threads.
