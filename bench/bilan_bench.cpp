@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The whole game's cost: one set of plates against every target (the search without a target and
-// the fewest steps apart), a sample of the sets HASARD draws, the slowest sets, and the whole
-// game on one thread.
+// the fewest steps apart, and the counts by target and by set), a sample of the sets HASARD draws,
+// the slowest sets, and the whole game on one thread.
 #include "bilan/bilan.h"
 #include "bilan/etapes_cibles.h"
 #include "bilan/jeux_hasard.h"
+#include "bilan/par_cible.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +45,20 @@ JEU(p_1_2_3_4_5_6, 1, 2, 3, 4, 5, 6);
 JEU(p_4_9_10_25_50_75, 4, 9, 10, 25, 50, 75);
 JEU(p_2_5_9_25_50_100, 2, 5, 9, 25, 50, 100);
 JEU(p_3_5_10_25_50_100, 3, 5, 10, 25, 50, 100);
+
+// What the counts by target and by set add to one set's answers, next to BM_UnJeu's time.
+void BM_ParCibleEtParJeu(benchmark::State& state) {
+    const JeuHasard jeu{{2, 4, 5, 50, 75, 100}, 1};
+    Repondeur repondeur;
+    const Reponses r = repondeur.repondre(jeu.plaques, cible_min, cible_max);
+    ParCible par_cible(cible_min, cible_max);
+    for (auto _ : state) {
+        compter(par_cible, jeu, r);
+        benchmark::DoNotOptimize(par_jeu(r));
+    }
+    benchmark::DoNotOptimize(par_cible);
+}
+BENCHMARK(BM_ParCibleEtParJeu)->Unit(benchmark::kMicrosecond);
 
 // One iteration: every 13th set of the game, one after the other on one thread.
 void BM_Echantillon(benchmark::State& state) {
