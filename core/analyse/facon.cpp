@@ -47,8 +47,8 @@ struct Signe {
     std::string_view texte;
     char signe;
 };
-constexpr Signe signes[] = {{"+", '+'}, {"-", '-'}, {"\u2212", '-'}, {"x", 'x'},
-                            {"X", 'x'}, {"*", 'x'}, {"\u00d7", 'x'}, {"/", '/'},
+constexpr Signe signes[] = {{"+", '+'}, {"-", '-'},     {"\u2212", '-'}, {"x", 'x'},
+                            {"X", 'x'}, {"*", 'x'},     {"\u00d7", 'x'}, {"/", '/'},
                             {":", '/'}, {"\u00f7", '/'}};
 
 Jeton jeton_suivant(std::string_view texte, std::size_t& i, bool en_etapes) {
@@ -107,7 +107,8 @@ bool suite_utf8(char c) {
 std::string raison_illisible(std::string_view texte, std::size_t debut) {
     std::string_view reste = texte.substr(debut);
     reste = reste.substr(0, reste.find('\n'));
-    while (!reste.empty() && (reste.back() == ' ' || reste.back() == '\t' || reste.back() == '\r')) {
+    while (!reste.empty() &&
+           (reste.back() == ' ' || reste.back() == '\t' || reste.back() == '\r')) {
         reste.remove_suffix(1);
     }
     if (reste.empty()) {
@@ -176,8 +177,8 @@ class Lecteur {
     static int priorite(char signe) { return signe == '+' || signe == '-' ? 1 : 2; }
 
     void lire_expression() {
-        std::vector<int> valeurs;       // nodes not yet an operand
-        std::vector<Noeud> operateurs;  // signs waiting for their right operand, and '('
+        std::vector<int> valeurs;      // nodes not yet an operand
+        std::vector<Noeud> operateurs; // signs waiting for their right operand, and '('
         auto reduire = [&] {
             Noeud n = operateurs.back();
             operateurs.pop_back();
@@ -255,8 +256,8 @@ class Lecteur {
                 return;
             }
             if (facon_.etapes.size() == etapes_max) {
-                refuser(Erreur::trop_d_etapes,
-                        "plus de " + std::to_string(etapes_max) + " étapes", j.debut);
+                refuser(Erreur::trop_d_etapes, "plus de " + std::to_string(etapes_max) + " étapes",
+                        j.debut);
                 return;
             }
             EtapeEcrite e;

@@ -49,12 +49,12 @@ struct EtapeEcrite {
 };
 
 struct Facon {
-    bool en_etapes = false;       // steps, when the text holds an '='
-    std::vector<Noeud> noeuds;    // an expression's nodes, each after its operands: the root last
+    bool en_etapes = false;    // steps, when the text holds an '='
+    std::vector<Noeud> noeuds; // an expression's nodes, each after its operands: the root last
     std::vector<EtapeEcrite> etapes;
     Erreur erreur = Erreur::aucune; // vide, illisible, trop_grand, trop_de_nombres, trop_d_etapes
-    std::string raison;           // in French, when it does not read
-    std::size_t position = 0;     // byte in the text where it stops reading
+    std::string raison;             // in French, when it does not read
+    std::size_t position = 0;       // byte in the text where it stops reading
 };
 
 // Reads an expression (numbers, + - x X * / :, the UTF-8 signs × ÷ −, parentheses, blanks; x and

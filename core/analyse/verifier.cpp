@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "analyse/verifier.h"
 
-#include "analyse/plus_court.h"
 #include "analyse/plus_proche.h"
 #include "base/nombres.h"
-#include "jeu/chercher.h"
 #include "jeu/tirage.h"
 
 #include <array>
@@ -163,21 +161,10 @@ Jugement juger_facon(const Facon& facon, const Plaques& plaques) {
 }
 
 Meilleur meilleur_possible(const Plaques& plaques, std::uint16_t cible) {
-    const Nombres a = en_jeu(plaques);
-    EtatTirage etat;
-    etat.nombre_a_trouver = cible;
-    chercher(etat, a, nombre_plaques);
+    // The nearest value asked with no gap allowed: the target and its shortest way when it can be
+    // made, else the nearest, without the window's search that would only say which.
     Meilleur m;
-    if (etat.trouve) {
-        m.valeur = cible;
-        const Chemin fenetre = chemin_trouve(etat);
-        if (!fenetre.empty()) {
-            m.etapes = plus_court(a, nombre_plaques, cible, fenetre).value_or(fenetre);
-        }
-        return m;
-    }
-    // Six plates always make some value.
-    if (auto proche = plus_proche_sans_solution(a, nombre_plaques, cible)) {
+    if (auto proche = chercher_plus_proche(en_jeu(plaques), nombre_plaques, cible)) {
         m.valeur = proche->valeur;
         m.ecart = proche->ecart;
         m.etapes = std::move(proche->chemin);

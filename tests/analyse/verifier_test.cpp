@@ -2,8 +2,10 @@
 // The judge of a player's way: the rules as a table, the verdict's lines, every way the other
 // answers give read back as exact, and agreement with the plain evaluator over small expressions.
 #include "analyse/plus_court.h"
+#include "analyse/plus_proche.h"
 #include "analyse/toutes.h"
 #include "analyse/verifier.h"
+#include "jeu/chercher.h"
 #include "jeu/hasard.h"
 #include "jeu/solution.h"
 #include "jeu/tirage.h"
@@ -57,8 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasRegle{"colon_and_obelus", "100 : 25 x 6 ÷ 8", "  valeur : 3, à 984 près"},
         CasRegle{"products_first", "5 + 6 x 8", "  valeur : 53, à 934 près"},
         CasRegle{"left_to_right_differences", "100 - 25 - 8", "  valeur : 67, à 920 près"},
-        CasRegle{"left_to_right_quotients", "100 / 25 / 2", "  valeur : 2, à 98 près",
-                 {1, 2, 4, 6, 25, 100}, 100},
+        CasRegle{"left_to_right_quotients",
+                 "100 / 25 / 2",
+                 "  valeur : 2, à 98 près",
+                 {1, 2, 4, 6, 25, 100},
+                 100},
         CasRegle{"redundant_parentheses", "((((100))) - (8))", "  valeur : 92, à 895 près"},
         CasRegle{"a_plate_alone", "100", "  exact : 100 en 0 étape", exemple, 100},
         CasRegle{"one_step", "(100 + 25)", "  valeur : 125, à 862 près"},
@@ -72,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "  valeur : 552, à 435 près"},
         CasRegle{"steps_blank_lines_and_commas", "\n5+6=11,,\n\n 11 - 8 = 3 ,",
                  "  valeur : 3, à 984 près"},
-        CasRegle{"result_before_its_step", "11 x 92 = 1012, 5 + 6 = 11", "  refusé : 11 n'est pas libre"},
+        CasRegle{"result_before_its_step", "11 x 92 = 1012, 5 + 6 = 11",
+                 "  refusé : 11 n'est pas libre"},
         CasRegle{"last_step_not_the_best", "100 - 8 = 92, 5 + 6 = 11", "  valeur : 11, à 976 près"},
         CasRegle{"result_used_later", "5 + 6 = 11, 11 x 6 = 66", "  valeur : 66, à 921 près"}));
 
@@ -92,12 +98,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "  refusé : 25 n'est pas libre"},
         CasRegle{"equal_values_divided", "100 / (6 / 6)", "  valeur : 100, à 887 près"},
         // Legal, though the window's search never tries them.
-        CasRegle{"times_one", "100 + 10 + 6 x 2 x 1", "  exact : 122 en 4 étapes",
-                 {1, 2, 4, 6, 10, 100}, 122},
-        CasRegle{"difference_that_copies", "(8 - 4) x 100", "  exact : 400 en 2 étapes",
-                 {2, 4, 8, 25, 50, 100}, 400},
-        CasRegle{"quotient_that_copies", "(100 / 10 + 2) x 10", "  exact : 120 en 3 étapes",
-                 {1, 2, 10, 10, 50, 100}, 120},
+        CasRegle{"times_one",
+                 "100 + 10 + 6 x 2 x 1",
+                 "  exact : 122 en 4 étapes",
+                 {1, 2, 4, 6, 10, 100},
+                 122},
+        CasRegle{"difference_that_copies",
+                 "(8 - 4) x 100",
+                 "  exact : 400 en 2 étapes",
+                 {2, 4, 8, 25, 50, 100},
+                 400},
+        CasRegle{"quotient_that_copies",
+                 "(100 / 10 + 2) x 10",
+                 "  exact : 120 en 3 étapes",
+                 {1, 2, 10, 10, 50, 100},
+                 120},
         CasRegle{"step_plate_twice", "25 + 25 = 50", "  refusé : 25 n'est pas libre"},
         CasRegle{"step_result_twice", "5 + 6 = 11, 11 + 8 = 19, 11 + 25 = 36",
                  "  refusé : 11 n'est pas libre"},
@@ -108,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasRegle{"step_negative", "5 - 8 = -3", "  refusé : 5 - 8 n'est pas positive"},
         CasRegle{"step_negative_utf8", "5 − 8 = −3", "  refusé : 5 - 8 n'est pas positive"},
         CasRegle{"step_not_exact", "25 / 8 = 3", "  refusé : 25 / 8 n'est pas exacte"},
-        CasRegle{"step_legality_before_result", "25 / 8 = 4", "  refusé : 25 / 8 n'est pas exacte"}));
+        CasRegle{"step_legality_before_result", "25 / 8 = 4",
+                 "  refusé : 25 / 8 n'est pas exacte"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Illisibles, Regle,
@@ -117,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasRegle{"stops_short", "5 +", "  refusé : illisible à la fin"},
         CasRegle{"stops_short_with_blanks", "5 + \t ", "  refusé : illisible à la fin"},
         CasRegle{"parenthesis_left_open", "(5 + 6", "  refusé : illisible à la fin"},
-        CasRegle{"parenthesis_never_opened", "5 + 6) x 8", "  refusé : illisible à partir de « ) x 8 »"},
+        CasRegle{"parenthesis_never_opened", "5 + 6) x 8",
+                 "  refusé : illisible à partir de « ) x 8 »"},
         CasRegle{"empty_parentheses", "5 + ()", "  refusé : illisible à partir de « ) »"},
         CasRegle{"two_numbers", "5 6", "  refusé : illisible à partir de « 6 »"},
         CasRegle{"no_implied_product", "2(3 + 5)", "  refusé : illisible à partir de « (3 + 5) »"},
@@ -130,15 +147,18 @@ INSTANTIATE_TEST_SUITE_P(
         CasRegle{"step_without_result", "5 + 6 = 11, 11 x 8", "  refusé : illisible à la fin"},
         CasRegle{"step_without_equals", "5 + 6, 11 x 8 = 88",
                  "  refusé : illisible à partir de « , 11 x 8 = 88 »"},
-        CasRegle{"step_of_three_numbers", "5 + 6 + 8 = 19", "  refusé : illisible à partir de « + 8 = 19 »"},
+        CasRegle{"step_of_three_numbers", "5 + 6 + 8 = 19",
+                 "  refusé : illisible à partir de « + 8 = 19 »"},
         CasRegle{"step_followed_by_text", "5 + 6 = 11 x", "  refusé : illisible à partir de « x »"},
         CasRegle{"equals_alone", "=", "  refusé : illisible à partir de « = »"},
         CasRegle{"empty", "", "  refusé : la façon est vide"},
         CasRegle{"blanks", " \t ", "  refusé : la façon est vide"},
         CasRegle{"empty_lines", "\n\n", "  refusé : la façon est vide"},
         CasRegle{"seven_numbers", "1 + 1 + 1 + 1 + 1 + 1 + 1", "  refusé : plus de 6 nombres"},
-        CasRegle{"six_steps", "5 + 6 = 11, 11 + 6 = 17, 17 + 8 = 25, 25 + 25 = 50, 50 + 100 = 150, 150 + 1 = 151",
-                 "  refusé : plus de 5 étapes"},
+        CasRegle{
+            "six_steps",
+            "5 + 6 = 11, 11 + 6 = 17, 17 + 8 = 25, 25 + 25 = 50, 50 + 100 = 150, 150 + 1 = 151",
+            "  refusé : plus de 5 étapes"},
         CasRegle{"number_too_large", "99999999999999999999 + 5",
                  "  refusé : 99999999999999999999 est trop grand"},
         CasRegle{"long_number_cut", "123456789012345678901234567890",
@@ -152,10 +172,14 @@ struct CasPosition {
 
 TEST(Verdict, PlacesTheFaultInCharacters) {
     const CasPosition cas[] = {
-        {"(5 + x )", Erreur::illisible, 5},   {"5 × x", Erreur::illisible, 4},
-        {"25 × 25", Erreur::pas_libre, 5},     {"(25 + 8) ÷ 6", Erreur::pas_exacte, 9},
-        {"5 − 8", Erreur::pas_positive, 2},    {"5 + 6 = 12", Erreur::resultat_faux, 8},
-        {"5 + 6 = 11,\n6 + 6 = 12", Erreur::pas_libre, 16}, {"", Erreur::vide, 0},
+        {"(5 + x )", Erreur::illisible, 5},
+        {"5 × x", Erreur::illisible, 4},
+        {"25 × 25", Erreur::pas_libre, 5},
+        {"(25 + 8) ÷ 6", Erreur::pas_exacte, 9},
+        {"5 − 8", Erreur::pas_positive, 2},
+        {"5 + 6 = 12", Erreur::resultat_faux, 8},
+        {"5 + 6 = 11,\n6 + 6 = 12", Erreur::pas_libre, 16},
+        {"", Erreur::vide, 0},
     };
     for (const CasPosition& c : cas) {
         const Verdict v = verifier_facon(exemple, 987, c.facon);
@@ -166,7 +190,7 @@ TEST(Verdict, PlacesTheFaultInCharacters) {
 }
 
 TEST(Verdict, PointsByHowNear) {
-    const std::pair<std::int64_t, int> cas[] = {{0, 10}, {1, 7}, {5, 7}, {6, 5},
+    const std::pair<std::int64_t, int> cas[] = {{0, 10}, {1, 7},  {5, 7},  {6, 5},
                                                 {10, 5}, {11, 0}, {500, 0}};
     for (const auto& [ecart, points] : cas) {
         EXPECT_EQ(points_ecart(ecart), points) << ecart;
@@ -200,12 +224,12 @@ TEST(Verdict, WritesTheDrawTheVerdictThePointsAndTheBest) {
                       "  le mieux possible : 122 (à 0 près)", "  1   +   10   =   11",
                       "  2   x   11   =   22", "  100   +   22   =   122"}));
     // No way to the target: the nearest value and its way.
-    EXPECT_EQ(lignes({1, 1, 1, 1, 1, 2}, 999, "2 x (1 + 1)"),
-              (Lignes{" il faut obtenir   999    avec  :       1   1   1   1   1   2",
-                      "  valeur : 4, à 995 près", "  points : 0",
-                      "  le mieux possible : 12 (à 987 près)", "  1   +   1   =   2",
-                      "  1   +   1   =   2", "  1   +   2   =   3", "  2   +   2   =   4",
-                      "  3   x   4   =   12"}));
+    EXPECT_EQ(
+        lignes({1, 1, 1, 1, 1, 2}, 999, "2 x (1 + 1)"),
+        (Lignes{" il faut obtenir   999    avec  :       1   1   1   1   1   2",
+                "  valeur : 4, à 995 près", "  points : 0", "  le mieux possible : 12 (à 987 près)",
+                "  1   +   1   =   2", "  1   +   1   =   2", "  1   +   2   =   3",
+                "  2   +   2   =   4", "  3   x   4   =   12"}));
     // The target is a plate: nothing to write under the best.
     EXPECT_EQ(lignes({1, 2, 3, 4, 5, 100}, 100, "100 x 1"),
               (Lignes{" il faut obtenir   100    avec  :       1   2   3   4   5   100",
@@ -230,6 +254,29 @@ TEST(Verdict, CarriesTheWayAsRead) {
     EXPECT_EQ(refuse.etapes, 0);
     EXPECT_EQ(refuse.meilleur.valeur, 987);
     EXPECT_EQ(verifier_facon(exemple, 987, "25 × ").facon, "25 × ");
+}
+
+// The target's shortest way when the window finds one, else the nearest value and its way.
+TEST(Verdict, TheBestIsTheShortestWayOrTheNearestValue) {
+    for (std::uint32_t graine = 1; graine <= 400; ++graine) {
+        const Tirage t = tirer_au_hasard(graine);
+        const Nombres a = en_jeu(t.plaques);
+        const Meilleur m = meilleur_possible(t.plaques, t.cible);
+        EtatTirage etat;
+        etat.nombre_a_trouver = t.cible;
+        chercher(etat, a, nombre_plaques);
+        if (etat.trouve) {
+            EXPECT_EQ(m.valeur, t.cible) << graine;
+            EXPECT_EQ(m.ecart, 0) << graine;
+            EXPECT_EQ(m.etapes, plus_court(a, nombre_plaques, t.cible)) << graine;
+        } else {
+            const auto proche = plus_proche_sans_solution(a, nombre_plaques, t.cible);
+            ASSERT_TRUE(proche) << graine;
+            EXPECT_EQ(m.valeur, proche->valeur) << graine;
+            EXPECT_EQ(m.ecart, proche->ecart) << graine;
+            EXPECT_EQ(m.etapes, proche->chemin) << graine;
+        }
+    }
 }
 
 // The way a judge reads, without the best: every way of the other answers.
