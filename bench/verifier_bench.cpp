@@ -2,8 +2,7 @@
 // The judge of a player's way on the fixed pool draws: reading and judging alone, and the whole
 // verdict with the best possible, on the mean and at worst.
 #include "analyse/verifier.h"
-#include "jeu/solution.h"
-
+#include "copie_solution.h"
 #include "tirages_banc.h"
 
 #include <benchmark/benchmark.h>
@@ -33,17 +32,8 @@ const std::vector<Essai>& essais() {
                 essai.plaques[k] = static_cast<std::int32_t>(t.nombres[k]);
             }
             essai.cible = t.cible;
-            EtatTirage etat;
-            etat.plaques = essai.plaques;
-            etat.nombre_a_trouver = t.cible;
-            etat.tirage_pret = true;
-            VoletMemoire solution;
-            commande_solution(etat, solution);
-            if (etat.trouve && etat.niveau_trouve < nombre_plaques) {
-                for (const std::string& ligne : solution.lignes) {
-                    essai.facon += ligne + "\n";
-                }
-            } else {
+            essai.facon = test::copie_solution(essai.plaques, t.cible);
+            if (essai.facon.empty()) {
                 const auto& p = essai.plaques;
                 essai.facon = "(" + std::to_string(p[5]) + " + " + std::to_string(p[4]) + ") × (" +
                               std::to_string(p[3]) + " − " + std::to_string(p[0]) + ") + " +

@@ -5,9 +5,9 @@
 #include "analyse/plus_proche.h"
 #include "analyse/toutes.h"
 #include "analyse/verifier.h"
+#include "copie_solution.h"
 #include "jeu/chercher.h"
 #include "jeu/hasard.h"
-#include "jeu/solution.h"
 #include "jeu/tirage.h"
 #include "reference/evaluer_simple.h"
 
@@ -296,18 +296,12 @@ TEST(Verdict, EveryWayTheOtherAnswersGiveIsExact) {
         const Tirage t = tirer_au_hasard(graine);
         const Nombres a = en_jeu(t.plaques);
         // A copy of the whole SOLUTION pane, empty lines included.
-        EtatTirage etat;
-        etat.plaques = t.plaques;
-        etat.nombre_a_trouver = t.cible;
-        etat.tirage_pret = true;
-        VoletMemoire solution;
-        commande_solution(etat, solution);
-        const int etapes = nombre_plaques - etat.niveau_trouve;
-        if (etat.trouve && etapes > 0) {
-            std::string copie;
-            for (const std::string& ligne : solution.lignes) {
-                copie += ligne + "\n";
-            }
+        const std::string copie = test::copie_solution(t.plaques, t.cible);
+        if (!copie.empty()) {
+            EtatTirage etat;
+            etat.nombre_a_trouver = t.cible;
+            chercher(etat, a, nombre_plaques);
+            const int etapes = nombre_plaques - etat.niveau_trouve;
             const Jugement j = juger(t.plaques, copie);
             EXPECT_EQ(j.erreur, Erreur::aucune) << graine << ": " << j.raison;
             EXPECT_EQ(j.valeur, t.cible) << graine;
