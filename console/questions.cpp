@@ -84,8 +84,7 @@ void plus_proche(const Probleme& p, const Ecriture& e) {
     }
 }
 
-constexpr std::array<std::string_view, 4> champs_fenetre = {"plaques", "cible", "trouve",
-                                                            "etapes"};
+constexpr std::array<std::string_view, 4> champs_fenetre = {"plaques", "cible", "trouve", "etapes"};
 constexpr std::array<std::string_view, 1> champs_plus_court = {"etapes"};
 constexpr std::array<std::string_view, 1> champs_plus_proche = {"plus_proche"};
 constexpr std::array<std::string_view, 2> champs_toutes = {"nombre_de_facons", "toutes"};
@@ -123,15 +122,10 @@ constexpr std::array<Question, 4> table = {{
      champs_plus_proche,
      false,
      plus_proche},
-    {"--toutes",
-     en_entrees,
-     Place::rapport,
-     exclues_par_toutes,
+    {"--toutes", en_entrees, Place::rapport, exclues_par_toutes,
      "  --toutes        « nombre de façons : N » puis chaque façon distincte\n"
      "                  d'obtenir la cible, une par ligne (pas avec --plus-court)\n",
-     "avec --toutes \"nombre_de_facons\" et \"toutes\" (les façons écrites)",
-     champs_toutes,
-     true,
+     "avec --toutes \"nombre_de_facons\" et \"toutes\" (les façons écrites)", champs_toutes, true,
      toutes},
 }};
 
