@@ -92,41 +92,55 @@ constexpr std::array<std::string_view, 2> champs_toutes = {"nombre_de_facons", "
 constexpr std::array<std::string_view, 1> exclues_par_toutes = {"--plus-court"};
 
 constexpr std::array<Question, 4> table = {{
-    {"",
-     en_entrees,
-     Place::rapport,
-     {},
-     "",
-     "\"plaques\", \"cible\", \"trouve\", \"etapes\" (des objets \"gauche\", \"signe\", "
-     "\"droite\", \"resultat\")",
-     champs_fenetre,
-     false,
-     fenetre},
-    {"--plus-court",
-     en_entrees,
-     Place::rapport,
-     {},
-     "  --plus-court    les étapes de la première solution la plus courte, dans\n"
-     "                  l'ordre de recherche de la fenêtre\n",
-     "",
-     champs_plus_court,
-     false,
-     le_plus_court},
-    {"--plus-proche",
-     en_entrees,
-     Place::apres,
-     {},
-     "  --plus-proche   sans solution, la valeur la plus proche de la cible (la plus\n"
-     "                  basse à égalité) et les étapes pour l'obtenir\n",
-     "avec --plus-proche sans solution, \"plus_proche\" (\"valeur\", \"ecart\", \"etapes\")",
-     champs_plus_proche,
-     false,
-     plus_proche},
-    {"--toutes", en_entrees, Place::rapport, exclues_par_toutes,
-     "  --toutes        « nombre de façons : N » puis chaque façon distincte\n"
-     "                  d'obtenir la cible, une par ligne (pas avec --plus-court)\n",
-     "avec --toutes \"nombre_de_facons\" et \"toutes\" (les façons écrites)", champs_toutes, true,
-     toutes},
+    {
+        .option = "",
+        .modes = en_entrees,
+        .place = Place::rapport,
+        .exclut = {},
+        .aide = "",
+        .aide_json = "\"plaques\", \"cible\", \"trouve\", \"etapes\" (des objets \"gauche\", "
+                     "\"signe\", \"droite\", \"resultat\")",
+        .champs = champs_fenetre,
+        .lente = false,
+        .repondre = fenetre,
+    },
+    {
+        .option = "--plus-court",
+        .modes = en_entrees,
+        .place = Place::rapport,
+        .exclut = {},
+        .aide = "  --plus-court    les étapes de la première solution la plus courte, dans\n"
+                "                  l'ordre de recherche de la fenêtre\n",
+        .aide_json = "",
+        .champs = champs_plus_court,
+        .lente = false,
+        .repondre = le_plus_court,
+    },
+    {
+        .option = "--plus-proche",
+        .modes = en_entrees,
+        .place = Place::apres,
+        .exclut = {},
+        .aide = "  --plus-proche   sans solution, la valeur la plus proche de la cible (la plus\n"
+                "                  basse à égalité) et les étapes pour l'obtenir\n",
+        .aide_json = "avec --plus-proche sans solution, \"plus_proche\" (\"valeur\", \"ecart\", "
+                     "\"etapes\")",
+        .champs = champs_plus_proche,
+        .lente = false,
+        .repondre = plus_proche,
+    },
+    {
+        .option = "--toutes",
+        .modes = en_entrees,
+        .place = Place::rapport,
+        .exclut = exclues_par_toutes,
+        .aide = "  --toutes        « nombre de façons : N » puis chaque façon distincte\n"
+                "                  d'obtenir la cible, une par ligne (pas avec --plus-court)\n",
+        .aide_json = "avec --toutes \"nombre_de_facons\" et \"toutes\" (les façons écrites)",
+        .champs = champs_toutes,
+        .lente = true,
+        .repondre = toutes,
+    },
 }};
 
 static_assert(table.size() <= 32, "Reglages::questions has a bit a row");
