@@ -1,13 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "console/json.h"
 
-#include <nlohmann/json.hpp>
-
 namespace tavelor::console {
 namespace {
-
-// Fields in the order a reader expects them, not sorted by name.
-using Json = nlohmann::ordered_json;
 
 const char* nom_etat(Entree e) {
     switch (e) {
@@ -23,7 +18,19 @@ const char* nom_etat(Entree e) {
     return "vide";
 }
 
-Json etapes(const Chemin& chemin) {
+} // namespace
+
+Json objet_entree(std::string_view entree, std::optional<std::size_t> ligne, Entree etat) {
+    Json objet;
+    objet["entree"] = std::string(entree);
+    if (ligne) {
+        objet["ligne"] = *ligne;
+    }
+    objet["etat"] = nom_etat(etat);
+    return objet;
+}
+
+Json etapes_json(const Chemin& chemin) {
     Json liste = Json::array();
     for (const Coup& coup : chemin) {
         liste.push_back({{"gauche", coup.gauche},
@@ -34,30 +41,7 @@ Json etapes(const Chemin& chemin) {
     return liste;
 }
 
-} // namespace
-
-std::string objet_json(const Reponse& r, std::optional<std::size_t> ligne) {
-    Json objet;
-    objet["entree"] = r.entree;
-    if (ligne) {
-        objet["ligne"] = *ligne;
-    }
-    objet["etat"] = nom_etat(r.etat);
-    if (r.etat == Entree::acceptee) {
-        objet["plaques"] = r.plaques;
-        objet["cible"] = r.cible;
-        objet["trouve"] = r.trouve;
-        objet["etapes"] = etapes(r.chemin);
-        if (r.toutes) {
-            objet["nombre_de_facons"] = r.toutes->size();
-            objet["toutes"] = *r.toutes;
-        }
-        if (r.plus_proche) {
-            objet["plus_proche"] = {{"valeur", r.plus_proche->valeur},
-                                    {"ecart", r.plus_proche->ecart},
-                                    {"etapes", etapes(r.plus_proche->chemin)}};
-        }
-    }
+std::string texte_json(const Json& objet) {
     return objet.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

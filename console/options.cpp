@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "console/options.h"
 
+#include "console/questions.h"
+
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -42,16 +44,12 @@ bool lire_taches(std::string_view v, Options& options) {
     return true;
 }
 
-// The modes an option is known in.
-constexpr unsigned en_entrees = 1;
-constexpr unsigned en_bilan = 2;
-
-// One row an option: the modes that know it, and what it does there, one of: decide the action,
-// turn a setting on, or read the next argument as its value (said by `attendu` when it is not).
-// An option that does none of these only counts as given.
+// One row an option that is not a question: the modes that know it, and what it does there, one
+// of: decide the action, turn a setting on, or read the next argument as its value (said by
+// `attendu` when it is not). An option that does none of these only counts as given.
 struct Option {
     std::string_view nom;
-    unsigned modes = 0;
+    Modes modes = 0;
     std::optional<Action> action;
     bool Reglages::*reglage = nullptr;
     bool ReglagesBilan::*drapeau = nullptr;
@@ -59,7 +57,7 @@ struct Option {
     std::string_view attendu;
 };
 
-constexpr Option decide(std::string_view nom, unsigned modes, Action action) {
+constexpr Option decide(std::string_view nom, Modes modes, Action action) {
     Option o;
     o.nom = nom;
     o.modes = modes;
@@ -67,7 +65,7 @@ constexpr Option decide(std::string_view nom, unsigned modes, Action action) {
     return o;
 }
 
-constexpr Option regle(std::string_view nom, unsigned modes, bool Reglages::*reglage) {
+constexpr Option regle(std::string_view nom, Modes modes, bool Reglages::*reglage) {
     Option o;
     o.nom = nom;
     o.modes = modes;
@@ -83,7 +81,7 @@ constexpr Option regle_bilan(std::string_view nom, bool ReglagesBilan::*drapeau)
     return o;
 }
 
-constexpr Option valeur(std::string_view nom, unsigned modes,
+constexpr Option valeur(std::string_view nom, Modes modes,
                         bool (*valeur)(std::string_view, Options&), std::string_view attendu) {
     Option o;
     o.nom = nom;
@@ -100,15 +98,12 @@ constexpr Option compte(std::string_view nom, unsigned modes) {
     return o;
 }
 
-constexpr std::array<Option, 11> options = {
+constexpr std::array<Option, 8> options = {
     decide("--help", en_entrees | en_bilan, Action::aide),
     decide("-h", en_entrees | en_bilan, Action::aide),
     decide("--version", en_entrees, Action::version),
-    regle("--plus-court", en_entrees, &Reglages::plus_court),
-    regle("--plus-proche", en_entrees, &Reglages::plus_proche),
     // In the whole game's mode, the summary as one JSON object.
     regle("--json", en_entrees | en_bilan, &Reglages::json),
-    regle("--toutes", en_entrees, &Reglages::toutes),
     // Its mode is already known when the table is read.
     compte("--bilan", en_bilan),
     regle_bilan("--csv", &ReglagesBilan::csv),
@@ -154,6 +149,15 @@ Options lire_options(std::span<const char* const> arguments) {
         if (!options_finies) {
             if (argument == "--") {
                 options_finies = true;
+                continue;
+            }
+            if (const auto q = question(argument, resultat.mode)) {
+                // Given twice, a question is asked once.
+                if (bilan && posee(resultat.reglages, *q)) {
+                    resultat.erreur = usage("option répétée « " + std::string(argument) + " »");
+                    return resultat;
+                }
+                poser(resultat.reglages, *q);
                 continue;
             }
             if (const Option* o = trouver(argument, resultat.mode)) {
@@ -204,8 +208,8 @@ Options lire_options(std::span<const char* const> arguments) {
     if (bilan && resultat.bilan.csv && resultat.reglages.json) {
         resultat.erreur = usage("--csv et --json ne vont pas ensemble");
     }
-    if (resultat.reglages.toutes && resultat.reglages.plus_court) {
-        resultat.erreur = usage("--toutes et --plus-court ne vont pas ensemble");
+    if (const auto deux = exclusion(resultat.reglages)) {
+        resultat.erreur = usage(*deux + " ne vont pas ensemble");
     }
     return resultat;
 }

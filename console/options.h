@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // tavelor-solve's command line, for both of its modes: the entries one by one, or the whole game
-// (--bilan). One table of options says which mode knows each.
+// (--bilan). One table of options says which mode knows each; the questions asked about each
+// entry have a table of their own (console/questions.h).
 #pragma once
 
 #include "base/etat_tirage.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,16 +16,20 @@ namespace tavelor::console {
 // --bilan anywhere before "--" makes the whole game's mode; otherwise entries are answered.
 enum class Mode { entrees, bilan };
 
+// The modes an option is known in, as a set.
+using Modes = unsigned;
+inline constexpr Modes en_entrees = 1;
+inline constexpr Modes en_bilan = 2;
+
 // What to do. A mode of its own is one more name here and one more row in the table of
 // options; tavelor_solve.cpp then says what it runs.
 enum class Action { resoudre, aide, version };
 
 // How each entry is answered; all off gives exactly what the window shows.
 struct Reglages {
-    bool plus_court = false;  // the first of the shortest ways, in place of the window's
-    bool plus_proche = false; // with no solution, the nearest value and a way to it
-    bool toutes = false;      // every distinct way, counted, in place of the window's steps
-    bool json = false;        // one JSON object a line in place of the text
+    // Bit k: the question of row k of the table of questions is asked.
+    std::uint32_t questions = 0;
+    bool json = false; // one JSON object a line in place of the text
 };
 
 // What the whole game covers and how it is written.
@@ -53,8 +59,8 @@ struct Options {
 // Reads the arguments after the program's name, left to right. "--" ends the options; before
 // it, an argument that starts with "--" must be an option of the mode, and -h or --help, or
 // --version, decides the action at once, whatever follows. In the whole game's mode, an option
-// given twice and an argument that is not an option are usage errors; with entries, --toutes
-// and --plus-court together are one: the list has no one way to shorten.
+// given twice and an argument that is not an option are usage errors; with entries, so are two
+// questions that exclude each other.
 Options lire_options(std::span<const char* const> arguments);
 
 } // namespace tavelor::console

@@ -2,7 +2,6 @@
 #include "console/resolution.h"
 
 #include "console/interruption.h"
-#include "console/json.h"
 #include "console/reponse.h"
 
 #include <cerrno>
@@ -18,18 +17,8 @@ constexpr std::string_view marque_utf8 = "\xEF\xBB\xBF";
 
 Entree resoudre_entree(std::string_view entree, const Reglages& reglages, std::ostream& sortie,
                        std::optional<std::size_t> ligne) {
-    const Reponse reponse = repondre(entree, reglages);
-    if (reponse.etat == Entree::vide) {
-        return reponse.etat;
-    }
-    if (reglages.json) {
-        sortie << objet_json(reponse, ligne) << '\n';
-    } else {
-        for (const std::string& l : reponse.lignes) {
-            sortie << l << '\n';
-        }
-        sortie << '\n';
-    }
+    const Reponse reponse = repondre(entree, reglages, ligne);
+    sortie << reponse.texte;
     return reponse.etat;
 }
 

@@ -48,7 +48,7 @@ int lancer(std::span<const char* const> arguments) {
         if (options.mode == Mode::bilan) {
             sortie << aide_bilan;
         } else {
-            sortie << aide << '\n' << aide_bilan;
+            sortie << aide() << '\n' << aide_bilan;
         }
         return terminer(sortie, tampon, statut_ok);
     case Action::version:

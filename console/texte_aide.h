@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 // tavelor-solve --help: what a user needs to write an entry and read the answers, and to run the
-// whole game, in 80 columns.
+// whole game, in 80 columns. Each question's lines come from its row in console/questions.cpp.
 #pragma once
+
+#include "console/questions.h"
+
+#include <string>
 
 namespace tavelor::console {
 
-inline constexpr const char* aide =
+inline constexpr const char* aide_debut =
     "Usage : tavelor-solve [OPTION...] [--] [PLAQUES... CIBLE]\n"
     "\n"
     "Résout des tirages du jeu des six plaques, comme CHOIX  PERSONNEL puis SOLUTION\n"
@@ -22,13 +26,9 @@ inline constexpr const char* aide =
     "premier caractère qui n'est pas un chiffre, sans son signe si la lecture\n"
     "s'arrête avant la fin : 5a vaut 5, -5x vaut 5, a5 vaut 0.\n"
     "\n"
-    "Options :\n"
-    "  --plus-court    les étapes de la première solution la plus courte, dans\n"
-    "                  l'ordre de recherche de la fenêtre\n"
-    "  --plus-proche   sans solution, la valeur la plus proche de la cible (la plus\n"
-    "                  basse à égalité) et les étapes pour l'obtenir\n"
-    "  --toutes        « nombre de façons : N » puis chaque façon distincte\n"
-    "                  d'obtenir la cible, une par ligne (pas avec --plus-court)\n"
+    "Options :\n";
+
+inline constexpr const char* aide_options =
     "  --json          un objet JSON par entrée non vide, un par ligne\n"
     "  --taches N      répond aux lignes de l'entrée standard sur N tâches en\n"
     "                  parallèle, de 1 à 1024 (par défaut : une par cœur) ; la\n"
@@ -39,13 +39,14 @@ inline constexpr const char* aide =
     "                  commence par -- ou qui vaut -h\n"
     "\n"
     "Sortie texte, par entrée : la ligne du tirage puis les étapes, ou la ligne\n"
-    "d'erreur, puis une ligne vide ; rien pour une entrée vide.\n"
-    "Sortie JSON, par entrée : \"entree\", \"ligne\" (entrée standard seulement),\n"
-    "\"etat\" (\"accepte\", \"format_incorrect\", \"valeurs_incorrectes\") ; si\n"
-    "acceptée, \"plaques\", \"cible\", \"trouve\", \"etapes\" (des objets \"gauche\",\n"
-    "\"signe\", \"droite\", \"resultat\"), avec --toutes \"nombre_de_facons\" et\n"
-    "\"toutes\" (les façons écrites) et, avec --plus-proche sans solution,\n"
-    "\"plus_proche\" (\"valeur\", \"ecart\", \"etapes\").\n"
+    "d'erreur, puis une ligne vide ; rien pour une entrée vide.\n";
+
+// The JSON paragraph's opening: the questions' fields follow.
+inline constexpr const char* aide_json_debut =
+    "Sortie JSON, par entrée : \"entree\", \"ligne\" (entrée standard seulement), \"etat\" "
+    "(\"accepte\", \"format_incorrect\", \"valeurs_incorrectes\") ; si acceptée,";
+
+inline constexpr const char* aide_fin =
     "\n"
     "Statut : 0 si toutes les entrées non vides sont acceptées, 1 si l'une est\n"
     "refusée, 2 pour une erreur d'usage, de lecture ou d'écriture, une entrée\n"
@@ -53,6 +54,11 @@ inline constexpr const char* aide =
     "mémoire. Interrompu par le signal INT, TERM ou HUP, le programme finit\n"
     "l'entrée en cours, s'arrête et se termine par ce signal (statut 128 + son\n"
     "numéro pour le shell).\n";
+
+// The help of the entries' mode.
+inline std::string aide() {
+    return aide_debut + aide_questions() + aide_options + aide_json(aide_json_debut) + aide_fin;
+}
 
 // The --bilan section of the help; tavelor-solve --bilan --help shows it alone.
 inline constexpr const char* aide_bilan =

@@ -10,6 +10,7 @@
 #include "base/operations.h"
 #include "base/sous_ensembles.h"
 #include "jeu/chercher.h"
+#include "jeu/solution.h"
 
 #include <algorithm>
 #include <array>
@@ -289,6 +290,17 @@ std::optional<Chemin> plus_court_de(const Nombres& a, int n, std::int64_t cible,
 
 std::optional<Chemin> plus_court(const Nombres& a, int n, std::int64_t cible) {
     return plus_court_de(a, n, cible, nullptr);
+}
+
+void ecrire_plus_court(const std::optional<Chemin>& court, Volet& volet) {
+    if (!court) {
+        volet.ajouter_ligne(ligne_pas_de_solution);
+    } else if (court->empty()) {
+        volet.ajouter_ligne(ligne_figure_1);
+        volet.ajouter_ligne(ligne_figure_2);
+    } else {
+        ecrire_chemin(*court, volet);
+    }
 }
 
 std::optional<Chemin> plus_court(const Nombres& a, int n, std::int64_t cible,

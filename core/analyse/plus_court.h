@@ -6,6 +6,7 @@
 #include "analyse/atteignables.h"
 #include "base/coup.h"
 #include "base/nombres.h"
+#include "base/volet.h"
 #include "jeu/cible_atteignable.h"
 
 #include <cstdint>
@@ -17,6 +18,10 @@ namespace tavelor {
 // the order and with the pruning of `chercher`: nullopt when `cible` cannot be made, an empty way
 // when it is one of the numbers.
 std::optional<Chemin> plus_court(const Nombres& a, int n, std::int64_t cible);
+
+// The lines of tavelor-solve --plus-court, as SOLUTION's report reads: the steps of `court`, the
+// two-line message when it is empty, the no-solution line when there is no way.
+void ecrire_plus_court(const std::optional<Chemin>& court, Volet& volet);
 
 // The same when `fenetre` is the first way the window's search found to `cible` (at least one
 // step): it is the answer whenever no way is shorter, which saves searching again.

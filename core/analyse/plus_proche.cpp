@@ -17,6 +17,7 @@
 #include <bit>
 #include <memory>
 #include <span>
+#include <string>
 #include <utility>
 
 namespace tavelor {
@@ -301,6 +302,12 @@ std::optional<PlusProche> chercher_plus_proche(const Nombres& a, int n, std::int
 
 std::optional<PlusProche> plus_proche_sans_solution(const Nombres& a, int n, std::int64_t cible) {
     return chercher(a, n, cible, 1);
+}
+
+void ecrire_plus_proche(const PlusProche& proche, Volet& volet) {
+    volet.ajouter_ligne("  le plus proche : " + std::to_string(proche.valeur) + " (à " +
+                        std::to_string(proche.ecart) + " près)");
+    ecrire_chemin(proche.chemin, volet);
 }
 
 } // namespace tavelor

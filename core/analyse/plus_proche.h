@@ -5,6 +5,7 @@
 
 #include "base/coup.h"
 #include "base/nombres.h"
+#include "base/volet.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,5 +25,8 @@ std::optional<PlusProche> chercher_plus_proche(const Nombres& a, int n, std::int
 // The same when `cible` is known not to be made, as the window's search tells: it is not asked
 // about again.
 std::optional<PlusProche> plus_proche_sans_solution(const Nombres& a, int n, std::int64_t cible);
+
+// The lines of tavelor-solve --plus-proche: "  le plus proche : V (à E près)", then the steps.
+void ecrire_plus_proche(const PlusProche& proche, Volet& volet);
 
 } // namespace tavelor

@@ -15,6 +15,7 @@
 #include <bitset>
 #include <limits>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -509,6 +510,13 @@ std::vector<std::string> toutes_les_facons(const Nombres& a, int n, std::int64_t
         resultat.push_back(std::move(texte));
     }
     return resultat;
+}
+
+void ecrire_toutes(const std::vector<std::string>& facons, Volet& volet) {
+    volet.ajouter_ligne("  nombre de façons : " + std::to_string(facons.size()));
+    for (const std::string& facon : facons) {
+        volet.ajouter_ligne("  " + facon);
+    }
 }
 
 } // namespace tavelor

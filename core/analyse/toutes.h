@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/nombres.h"
+#include "base/volet.h"
 
 #include <cstdint>
 #include <string>
@@ -22,5 +23,8 @@ namespace tavelor {
 // in decreasing value, ties in byte order of text; parentheses only around a sum that is a factor
 // or divisor. The ways using fewest numbers come first, then in byte order of text.
 std::vector<std::string> toutes_les_facons(const Nombres& a, int n, std::int64_t cible);
+
+// The lines of tavelor-solve --toutes: "  nombre de façons : N", then each way behind two blanks.
+void ecrire_toutes(const std::vector<std::string>& facons, Volet& volet);
 
 } // namespace tavelor

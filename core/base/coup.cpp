@@ -76,4 +76,10 @@ Chemin chemin_trouve(const EtatTirage& etat) {
     return chemin;
 }
 
+void ecrire_chemin(const Chemin& chemin, Volet& volet) {
+    for (const Coup& coup : chemin) {
+        volet.ajouter_ligne("  " + texte_coup(coup));
+    }
+}
+
 } // namespace tavelor

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/etat_tirage.h"
+#include "base/volet.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,5 +35,8 @@ std::optional<Coup> lire_coup(std::string_view texte);
 // The path a search of six numbers left in `etat`, read back from its step texts; empty unless
 // it found the target with at least one step.
 Chemin chemin_trouve(const EtatTirage& etat);
+
+// Each step of `chemin` on a line of its own behind two blanks, as SOLUTION writes the window's.
+void ecrire_chemin(const Chemin& chemin, Volet& volet);
 
 } // namespace tavelor

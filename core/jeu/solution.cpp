@@ -4,9 +4,8 @@
 #include "jeu/chercher.h"
 
 namespace tavelor {
-namespace {
 
-void ecrire_resultat(const EtatTirage& etat, Volet& solution) {
+void ecrire_solution(const EtatTirage& etat, Volet& solution) {
     if (!etat.trouve) {
         solution.ajouter_ligne(ligne_pas_de_solution);
     } else if (etat.niveau_trouve == nombre_plaques) {
@@ -19,7 +18,11 @@ void ecrire_resultat(const EtatTirage& etat, Volet& solution) {
     }
 }
 
-} // namespace
+void chercher_solution(EtatTirage& etat) {
+    etat.etapes = {};
+    etat.trouve = false;
+    chercher(etat, en_jeu(etat.plaques), nombre_plaques);
+}
 
 void commande_solution(EtatTirage& etat, Volet& solution) {
     if (!etat.tirage_pret) {
@@ -29,10 +32,8 @@ void commande_solution(EtatTirage& etat, Volet& solution) {
     for (int k = 0; k < 5; ++k) {
         solution.ajouter_ligne("");
     }
-    etat.etapes = {};
-    etat.trouve = false;
-    chercher(etat, en_jeu(etat.plaques), nombre_plaques);
-    ecrire_resultat(etat, solution);
+    chercher_solution(etat);
+    ecrire_solution(etat, solution);
 }
 
 } // namespace tavelor

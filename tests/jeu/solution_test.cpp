@@ -34,6 +34,16 @@ TEST_P(Rapport, ListsTheOutcome) {
     EXPECT_TRUE(etat.tirage_pret);
 }
 
+// The search and the report apart, as the console takes them: the report without its spacing.
+TEST_P(Rapport, SearchAndReportApartGiveTheSameReport) {
+    const CasRapport& cas = GetParam();
+    EtatTirage etat = test::etat_pret(cas.plaques, cas.cible);
+    chercher_solution(etat);
+    VoletMemoire rapport;
+    ecrire_solution(etat, rapport);
+    EXPECT_EQ(rapport.lignes, cas.rapport);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Exemples, Rapport,
     ::testing::Values(

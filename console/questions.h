@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+// The questions tavelor-solve answers about an entry, one row each: the window's way, which every
+// answer starts from, and each option that asks for more. The command line, the answers, --help,
+// the fuzz target and the bash completion all read this table.
+#pragma once
+
+#include "base/coup.h"
+#include "base/etat_tirage.h"
+#include "base/nombres.h"
+#include "base/volet.h"
+#include "console/options.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tavelor::console {
+
+// Fields in the order a reader expects them, not sorted by name.
+using Json = nlohmann::ordered_json;
+
+// An accepted entry once the window's search has run: what every question starts from.
+struct Probleme {
+    EtatTirage etat; // its outcome in trouve and etapes
+    Nombres nombres; // the plates, as the other searches take them
+    Chemin chemin;   // the window's way
+};
+
+// Where a question writes: its lines for the text output, its fields for the JSON one; the other
+// is null.
+struct Ecriture {
+    Volet* lignes = nullptr;
+    Json* champs = nullptr;
+};
+
+// Where a question's lines stand: in place of the window's report (one such question at a time),
+// or after it.
+enum class Place { rapport, apres };
+
+struct Question {
+    // Empty for the window's way, always answered.
+    std::string_view option;
+    Modes modes = en_entrees;
+    Place place = Place::apres;
+    // Options refused beside this one, each named once in one of the two rows.
+    std::span<const std::string_view> exclut;
+    // Its lines under "Options :" in --help, each ending in a line end.
+    std::string_view aide;
+    // What it adds to --help's paragraph on the JSON fields, and the fields themselves, each
+    // written only when there is something to say.
+    std::string_view aide_json;
+    std::span<const std::string_view> champs;
+    // It can take tens of milliseconds a draw (every way: up to 25 ms under the sanitizers): the
+    // fuzz target keeps its inputs short.
+    bool lente = false;
+    // Works out its answer and writes it where `ecriture` says.
+    void (*repondre)(const Probleme& probleme, const Ecriture& ecriture) = nullptr;
+};
+
+// Every row; the window's way first. Its order is --help's; the answers are written the rows in
+// the report's place first, then those after it.
+std::span<const Question> questions();
+
+// The row of `option` in `mode`, if it is a question there.
+std::optional<std::size_t> question(std::string_view option, Mode mode);
+
+bool posee(const Reglages& reglages, std::size_t k);
+void poser(Reglages& reglages, std::size_t k);
+
+// The first two questions asked that exclude each other, as "--a et --b"; nullopt when none do.
+std::optional<std::string> exclusion(const Reglages& reglages);
+
+// Writes the answers of the questions asked, the window's way always among them.
+void repondre_questions(const Probleme& probleme, const Reglages& reglages,
+                        const Ecriture& ecriture);
+
+// --help's lines on the questions' options; its paragraph on the JSON fields, from `debut`
+// (the fields of every entry) to the questions', folded to fit.
+std::string aide_questions();
+std::string aide_json(std::string_view debut);
+
+} // namespace tavelor::console
