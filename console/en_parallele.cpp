@@ -52,9 +52,9 @@ void repondre_lot(Lot& lot, const Reglages& reglages) {
     try {
         lot.fins.reserve(lot.entrees.size());
         for (std::size_t k = 0; k < lot.entrees.size(); ++k) {
-            const Entree e =
+            const bool refusee =
                 resoudre_entree(lot.entrees[k], reglages, flux, lot.premiere_ligne + k);
-            lot.une_rejetee = lot.une_rejetee || rejetee(e);
+            lot.une_rejetee = lot.une_rejetee || refusee;
             lot.fins.push_back(static_cast<std::size_t>(flux.tellp()));
         }
     } catch (...) {

@@ -6,6 +6,7 @@
 #include "analyse/plus_proche.h"
 #include "analyse/toutes.h"
 #include "console/json.h"
+#include "console/verification.h"
 #include "jeu/solution.h"
 
 #include <nlohmann/json.hpp>
@@ -90,8 +91,13 @@ constexpr std::array<std::string_view, 1> champs_plus_proche = {"plus_proche"};
 constexpr std::array<std::string_view, 2> champs_toutes = {"nombre_de_facons", "toutes"};
 // Both stand in the report's place: the list has no one way to shorten.
 constexpr std::array<std::string_view, 1> exclues_par_toutes = {"--plus-court"};
+constexpr std::array<std::string_view, 9> champs_verifier = {
+    "plaques", "cible", "facon", "valide", "erreur", "valeur", "ecart", "points", "meilleur"};
+// Its input is not an entry alone.
+constexpr std::array<std::string_view, 3> exclues_par_verifier = {"--plus-court", "--plus-proche",
+                                                                  "--toutes"};
 
-constexpr std::array<Question, 4> table = {{
+constexpr std::array<Question, 5> table = {{
     {
         .option = "",
         .modes = en_entrees,
@@ -141,6 +147,23 @@ constexpr std::array<Question, 4> table = {{
         .lente = true,
         .repondre = toutes,
     },
+    {
+        .option = "--verifier",
+        .modes = en_entrees,
+        .place = Place::seule,
+        .exclut = exclues_par_verifier,
+        .aide = "  --verifier      juge la façon du joueur écrite après l'entrée (après « ; »\n"
+                "                  sur l'entrée standard) : une expression, ou des étapes\n"
+                "                  « a + b = c » séparées par des virgules ; le verdict, les\n"
+                "                  points et le mieux possible\n",
+        .aide_json = "avec --verifier, au lieu des champs de la fenêtre : \"plaques\", \"cible\", "
+                     "\"facon\" (telle que lue), \"valide\", \"erreur\" si refusée (\"code\", "
+                     "\"texte\", \"position\"), \"valeur\", \"ecart\", \"points\", \"meilleur\" "
+                     "(\"valeur\", \"ecart\", \"etapes\")",
+        .champs = champs_verifier,
+        .lente = false,
+        .repondre = verifier,
+    },
 }};
 
 static_assert(table.size() <= 32, "Reglages::questions has a bit a row");
@@ -149,7 +172,7 @@ static_assert(table.size() <= 32, "Reglages::questions has a bit a row");
 constexpr std::array<std::size_t, table.size()> ordre_d_ecriture = [] {
     std::array<std::size_t, table.size()> ordre{};
     std::size_t n = 0;
-    for (const Place place : {Place::rapport, Place::apres}) {
+    for (const Place place : {Place::rapport, Place::apres, Place::seule}) {
         for (std::size_t k = 0; k < table.size(); ++k) {
             if (table[k].place == place) {
                 ordre[n++] = k;
@@ -256,8 +279,24 @@ std::string aide_json(std::string_view debut) {
     return replier(texte + ".", largeur_aide);
 }
 
+bool seule_posee(const Reglages& reglages) {
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        if (table[k].place == Place::seule && posee(reglages, k)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void repondre_questions(const Probleme& probleme, const Reglages& reglages,
                         const Ecriture& ecriture) {
+    // Those that stand alone exclude every other question.
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        if (table[k].place == Place::seule && posee(reglages, k)) {
+            table[k].repondre(probleme, ecriture);
+            return;
+        }
+    }
     // The window's report stands unless a question asked takes its place.
     std::size_t au_rapport = 0;
     for (std::size_t k = 1; k < table.size(); ++k) {
@@ -270,7 +309,7 @@ void repondre_questions(const Probleme& probleme, const Reglages& reglages,
             continue;
         }
         const bool ses_lignes = table[k].place == Place::apres || k == au_rapport;
-        const Ecriture e{ses_lignes ? ecriture.lignes : nullptr, ecriture.champs};
+        const Ecriture e{ses_lignes ? ecriture.lignes : nullptr, ecriture.champs, ecriture.refus};
         if (e.lignes != nullptr || e.champs != nullptr) {
             table[k].repondre(probleme, e);
         }

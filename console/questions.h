@@ -28,6 +28,8 @@ struct Probleme {
     EtatTirage etat; // its outcome in trouve and etapes
     Nombres nombres; // the plates, as the other searches take them
     Chemin chemin;   // the window's way
+    // The way written after the entry, for a question that stands alone.
+    std::string_view facon;
 };
 
 // Where a question writes: its lines for the text output, its fields for the JSON one; the other
@@ -35,11 +37,14 @@ struct Probleme {
 struct Ecriture {
     Volet* lignes = nullptr;
     Json* champs = nullptr;
+    // Set by a question that refuses what it was given beside the entry.
+    bool* refus = nullptr;
 };
 
 // Where a question's lines stand: in place of the window's report (one such question at a time),
-// or after it.
-enum class Place { rapport, apres };
+// or after it; or alone, on an entry followed by a way (console/verification.h), in place of
+// the window's answer, whose search is then not run.
+enum class Place { rapport, apres, seule };
 
 struct Question {
     // Empty for the window's way, always answered.
@@ -74,7 +79,12 @@ void poser(Reglages& reglages, std::size_t k);
 // The first two questions asked that exclude each other, as "--a et --b"; nullopt when none do.
 std::optional<std::string> exclusion(const Reglages& reglages);
 
-// Writes the answers of the questions asked, the window's way always among them.
+// Whether a question asked stands alone: the input then holds a way after each entry, and the
+// window's search is not needed.
+bool seule_posee(const Reglages& reglages);
+
+// Writes the answers of the questions asked, the window's way among them unless one asked
+// stands alone.
 void repondre_questions(const Probleme& probleme, const Reglages& reglages,
                         const Ecriture& ecriture);
 

@@ -4,23 +4,32 @@
 #include "base/volet.h"
 #include "console/json.h"
 #include "console/questions.h"
+#include "console/verification.h"
 #include "jeu/solution.h"
 
 #include <nlohmann/json.hpp>
 
 namespace tavelor::console {
 
-Reponse repondre(std::string_view entree, const Reglages& reglages,
+Reponse repondre(std::string_view texte, const Reglages& reglages,
                  std::optional<std::size_t> ligne) {
     Reponse r;
     Probleme p;
+    const bool seule = seule_posee(reglages);
+    std::string_view entree = texte;
+    if (seule) {
+        const EntreeEtFacon parties = separer_facon(texte);
+        entree = parties.entree;
+        p.facon = parties.facon;
+    }
     VoletMemoire tirage, solution, memo1;
     r.etat = commande_choix_personnel(p.etat, entree, tirage, solution, memo1);
     if (r.etat == Entree::vide) {
         return r;
     }
     const bool accepte = r.etat == Entree::acceptee;
-    if (accepte) {
+    r.refusee = !accepte;
+    if (accepte && !seule) {
         chercher_solution(p.etat);
         p.nombres = en_jeu(p.etat.plaques);
         p.chemin = chemin_trouve(p.etat);
@@ -28,13 +37,13 @@ Reponse repondre(std::string_view entree, const Reglages& reglages,
     if (reglages.json) {
         Json objet = objet_entree(entree, ligne, r.etat);
         if (accepte) {
-            repondre_questions(p, reglages, {nullptr, &objet});
+            repondre_questions(p, reglages, {nullptr, &objet, &r.refusee});
         }
         r.texte = texte_json(objet) + '\n';
         return r;
     }
     if (accepte) {
-        repondre_questions(p, reglages, {&tirage, nullptr});
+        repondre_questions(p, reglages, {&tirage, nullptr, &r.refusee});
     }
     for (const std::string& l : tirage.lignes) {
         r.texte += l;

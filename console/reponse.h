@@ -14,15 +14,18 @@ namespace tavelor::console {
 
 struct Reponse {
     Entree etat = Entree::vide;
+    // The entry, or what a question judged beside it (a way), was refused.
+    bool refusee = false;
     // What is printed for the entry, line ends included; nothing for an empty entry. As text,
     // what the panes would receive (the draw line and the answers of the questions asked, or the
     // error line), then an empty line; as JSON, one object on one line.
     std::string texte;
 };
 
-// CHOIX  PERSONNEL then SOLUTION's search on a fresh draw, and the questions `reglages` ask.
+// CHOIX  PERSONNEL then SOLUTION's search on a fresh draw, and the questions `reglages` ask;
+// with a question that stands alone, `texte` is the entry then a way, and no search is run.
 // `ligne` is the entry's line number when it came from a file.
-Reponse repondre(std::string_view entree, const Reglages& reglages,
+Reponse repondre(std::string_view texte, const Reglages& reglages,
                  std::optional<std::size_t> ligne = std::nullopt);
 
 } // namespace tavelor::console

@@ -15,11 +15,11 @@ constexpr std::string_view marque_utf8 = "\xEF\xBB\xBF";
 
 } // namespace
 
-Entree resoudre_entree(std::string_view entree, const Reglages& reglages, std::ostream& sortie,
-                       std::optional<std::size_t> ligne) {
+bool resoudre_entree(std::string_view entree, const Reglages& reglages, std::ostream& sortie,
+                     std::optional<std::size_t> ligne) {
     const Reponse reponse = repondre(entree, reglages, ligne);
     sortie << reponse.texte;
-    return reponse.etat;
+    return reponse.refusee;
 }
 
 int lire_lignes(std::istream& entrees,
@@ -71,8 +71,8 @@ CompteRendu resoudre_lignes(std::istream& entrees, std::ostream& sortie, const R
     }
     compte_rendu.erreur_lecture =
         lire_lignes(entrees, [&](std::string_view ligne, std::size_t numero) {
-            const Entree resultat = resoudre_entree(ligne, reglages, sortie, numero);
-            compte_rendu.une_rejetee = compte_rendu.une_rejetee || rejetee(resultat);
+            const bool refusee = resoudre_entree(ligne, reglages, sortie, numero);
+            compte_rendu.une_rejetee = compte_rendu.une_rejetee || refusee;
             if (!vider || vider()) {
                 sortie.flush();
             }

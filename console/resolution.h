@@ -18,8 +18,9 @@ namespace tavelor::console {
 // Prints the answer to one entry: as text, the lines the panes would receive (the draw line and
 // the report, or the one error line) and an empty line closing the block; as JSON, one line.
 // Nothing for an empty entry. `ligne` is the entry's line number when it came from a file.
-Entree resoudre_entree(std::string_view entree, const Reglages& reglages, std::ostream& sortie,
-                       std::optional<std::size_t> ligne = std::nullopt);
+// True when the entry, or the way judged with it, was refused.
+bool resoudre_entree(std::string_view entree, const Reglages& reglages, std::ostream& sortie,
+                     std::optional<std::size_t> ligne = std::nullopt);
 
 struct CompteRendu {
     bool une_rejetee = false;

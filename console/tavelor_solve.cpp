@@ -62,8 +62,8 @@ int lancer(std::span<const char* const> arguments) {
         return terminer(sortie, tampon, lancer_bilan(options, sortie));
     }
     if (options.entree) {
-        const tavelor::Entree resultat = resoudre_entree(*options.entree, options.reglages, sortie);
-        return terminer(sortie, tampon, tavelor::rejetee(resultat) ? statut_rejet : statut_ok);
+        const bool refusee = resoudre_entree(*options.entree, options.reglages, sortie);
+        return terminer(sortie, tampon, refusee ? statut_rejet : statut_ok);
     }
     if (entree_est_la_sortie()) {
         signaler("tavelor-solve : l'entrée standard est aussi le fichier de sortie\n");

@@ -198,8 +198,15 @@ Verdict verifier_facon(const Plaques& plaques, std::uint16_t cible, std::string_
     return v;
 }
 
-void ecrire_verdict(const Verdict& v, Volet& volet) {
-    volet.ajouter_ligne(ligne_tirage(v.plaques, v.cible));
+void ecrire_meilleur(const Meilleur& meilleur, Volet& volet) {
+    volet.ajouter_ligne("  le mieux possible : " + std::to_string(meilleur.valeur) + " (à " +
+                        std::to_string(meilleur.ecart) + " près)");
+    for (const Coup& coup : meilleur.etapes) {
+        volet.ajouter_ligne("  " + texte_coup(coup));
+    }
+}
+
+void ecrire_jugement(const Verdict& v, Volet& volet) {
     if (!v.valide) {
         volet.ajouter_ligne("  refusé : " + v.raison);
     } else if (v.ecart == 0) {
@@ -211,11 +218,12 @@ void ecrire_verdict(const Verdict& v, Volet& volet) {
                             std::to_string(v.ecart) + " près");
     }
     volet.ajouter_ligne("  points : " + std::to_string(v.points));
-    volet.ajouter_ligne("  le mieux possible : " + std::to_string(v.meilleur.valeur) + " (à " +
-                        std::to_string(v.meilleur.ecart) + " près)");
-    for (const Coup& coup : v.meilleur.etapes) {
-        volet.ajouter_ligne("  " + texte_coup(coup));
-    }
+    ecrire_meilleur(v.meilleur, volet);
+}
+
+void ecrire_verdict(const Verdict& v, Volet& volet) {
+    volet.ajouter_ligne(ligne_tirage(v.plaques, v.cible));
+    ecrire_jugement(v, volet);
 }
 
 const char* code_erreur(Erreur erreur) {

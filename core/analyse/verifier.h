@@ -64,6 +64,12 @@ Verdict verifier_facon(const Plaques& plaques, std::uint16_t cible, std::string_
 // "  le mieux possible : 987 (à 0 près)" and its steps behind two blanks.
 void ecrire_verdict(const Verdict& verdict, Volet& volet);
 
+// The same without the draw line, for a draw already shown.
+void ecrire_jugement(const Verdict& verdict, Volet& volet);
+
+// "  le mieux possible : 987 (à 0 près)" and its steps behind two blanks.
+void ecrire_meilleur(const Meilleur& meilleur, Volet& volet);
+
 // A short name for each fault, for what reads the verdict as data: "pas_libre", "illisible"...
 const char* code_erreur(Erreur erreur);
 

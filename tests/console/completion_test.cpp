@@ -35,7 +35,8 @@ TEST_P(Completion, OffersTheOptionsOfTheMode) {
 }
 
 const std::string entrees =
-    "--bilan\n--help\n--json\n--plus-court\n--plus-proche\n--taches\n--toutes\n--version\n";
+    "--bilan\n--help\n--json\n--plus-court\n--plus-proche\n--taches\n--toutes\n--verifier\n"
+    "--version\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Console, Completion,
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "--help\n--json\n--plus-proche\n--taches\n--version\n"},
         CasCompletion{
             "no_whole_game_after_an_entry", "tavelor-solve 5 6 --",
-            "--help\n--json\n--plus-court\n--plus-proche\n--taches\n--toutes\n--version\n"},
+            "--help\n--json\n--plus-court\n--plus-proche\n--taches\n--toutes\n--verifier\n"
+            "--version\n"},
         CasCompletion{"nothing_after_dash_dash", "tavelor-solve -- --", "\n"},
         CasCompletion{"no_option_for_a_number", "tavelor-solve 5 6 6 8 25 100 ''", "\n"},
         CasCompletion{"whole_game", "tavelor-solve --bilan --",
