@@ -35,6 +35,43 @@ bool lire_cibles(std::string_view v, Options& options) {
     return true;
 }
 
+bool lire_manches(std::string_view v, Options& options) {
+    const auto n = entier(v);
+    if (!n || *n < 1 || *n > manches_max) {
+        return false;
+    }
+    options.jeu.manches = *n;
+    return true;
+}
+
+bool lire_secondes(std::string_view v, Options& options) {
+    const auto n = entier(v);
+    if (!n || *n > secondes_max) {
+        return false;
+    }
+    options.jeu.secondes = *n;
+    return true;
+}
+
+bool lire_grandes(std::string_view v, Options& options) {
+    const auto n = entier(v);
+    if (!n || *n > 4) {
+        return false;
+    }
+    options.jeu.grandes = *n;
+    return true;
+}
+
+bool lire_graine(std::string_view v, Options& options) {
+    std::uint64_t g = 0;
+    const auto [fin, erreur] = std::from_chars(v.data(), v.data() + v.size(), g);
+    if (v.empty() || v[0] == '-' || erreur != std::errc() || fin != v.data() + v.size()) {
+        return false;
+    }
+    options.jeu.graine = g;
+    return true;
+}
+
 bool lire_taches(std::string_view v, Options& options) {
     const auto n = entier(v);
     if (!n || *n < 1 || *n > taches_max) {
@@ -98,9 +135,9 @@ constexpr Option compte(std::string_view nom, unsigned modes) {
     return o;
 }
 
-constexpr std::array<Option, 8> options = {
-    decide("--help", en_entrees | en_bilan, Action::aide),
-    decide("-h", en_entrees | en_bilan, Action::aide),
+constexpr std::array<Option, 13> options = {
+    decide("--help", en_entrees | en_bilan | en_jouer, Action::aide),
+    decide("-h", en_entrees | en_bilan | en_jouer, Action::aide),
     decide("--version", en_entrees, Action::version),
     // In the whole game's mode, the summary as one JSON object.
     regle("--json", en_entrees | en_bilan, &Reglages::json),
@@ -109,6 +146,12 @@ constexpr std::array<Option, 8> options = {
     regle_bilan("--csv", &ReglagesBilan::csv),
     valeur("--cibles", en_bilan, lire_cibles, "--cibles attend MIN-MAX, de 100 à 999"),
     valeur("--taches", en_entrees | en_bilan, lire_taches, "--taches attend un nombre de 1 à 1024"),
+    compte("--jouer", en_jouer),
+    valeur("--manches", en_jouer, lire_manches, "--manches attend un nombre de 1 à 1000"),
+    valeur("--secondes", en_jouer, lire_secondes, "--secondes attend un nombre de 0 à 3600"),
+    valeur("--grandes", en_jouer, lire_grandes, "--grandes attend un nombre de 0 à 4"),
+    valeur("--graine", en_jouer, lire_graine,
+           "--graine attend un nombre de 0 à 18446744073709551615"),
 };
 
 std::string usage(const std::string& message) {
@@ -123,13 +166,16 @@ Mode mode_demande(std::span<const char* const> arguments) {
         if (a == "--bilan") {
             return Mode::bilan;
         }
+        if (a == "--jouer") {
+            return Mode::jouer;
+        }
     }
     return Mode::entrees;
 }
 
 const Option* trouver(std::string_view nom, Mode mode) {
     for (const Option& o : options) {
-        if (o.nom == nom && (o.modes & (mode == Mode::bilan ? en_bilan : en_entrees)) != 0) {
+        if (o.nom == nom && (o.modes & en_mode(mode)) != 0) {
             return &o;
         }
     }
@@ -141,7 +187,9 @@ const Option* trouver(std::string_view nom, Mode mode) {
 Options lire_options(std::span<const char* const> arguments) {
     Options resultat;
     resultat.mode = mode_demande(arguments);
-    const bool bilan = resultat.mode == Mode::bilan;
+    // The whole game and the rounds read no entry, and want each option once.
+    const bool bilan = resultat.mode != Mode::entrees;
+    const std::string nom_mode = resultat.mode == Mode::jouer ? "--jouer" : "--bilan";
     std::array<bool, options.size()> vues{};
     bool options_finies = false;
     for (std::size_t k = 0; k < arguments.size(); ++k) {
@@ -187,15 +235,15 @@ Options lire_options(std::span<const char* const> arguments) {
                 continue;
             }
             if (argument.starts_with("--")) {
-                resultat.erreur =
-                    usage(bilan ? "--bilan ne prend pas l'option « " + std::string(argument) + " »"
-                                : "option inconnue « " + std::string(argument) + " »");
+                resultat.erreur = usage(
+                    bilan ? nom_mode + " ne prend pas l'option « " + std::string(argument) + " »"
+                          : "option inconnue « " + std::string(argument) + " »");
                 return resultat;
             }
         }
         if (bilan) {
             resultat.erreur =
-                usage("--bilan ne lit pas d'entrée : « " + std::string(argument) + " »");
+                usage(nom_mode + " ne lit pas d'entrée : « " + std::string(argument) + " »");
             return resultat;
         }
         if (resultat.entree) {

@@ -13,13 +13,19 @@
 
 namespace tavelor::console {
 
-// --bilan anywhere before "--" makes the whole game's mode; otherwise entries are answered.
-enum class Mode { entrees, bilan };
+// --bilan anywhere before "--" makes the whole game's mode, --jouer the timed rounds';
+// otherwise entries are answered.
+enum class Mode { entrees, bilan, jouer };
 
 // The modes an option is known in, as a set.
 using Modes = unsigned;
 inline constexpr Modes en_entrees = 1;
 inline constexpr Modes en_bilan = 2;
+inline constexpr Modes en_jouer = 4;
+
+inline constexpr Modes en_mode(Mode mode) {
+    return mode == Mode::bilan ? en_bilan : mode == Mode::jouer ? en_jouer : en_entrees;
+}
 
 // What to do. A mode of its own is one more name here and one more row in the table of
 // options; tavelor_solve.cpp then says what it runs.
@@ -39,6 +45,18 @@ struct ReglagesBilan {
     bool csv = false; // one line a problem in place of the summary
 };
 
+// The rounds of --jouer.
+struct ReglagesJeu {
+    int manches = 5;
+    int secondes = 45; // a round's time; 0: no limit
+    int grandes = -1;  // large plates in each draw, 0 to 4; -1: as HASARD draws
+    std::optional<std::uint64_t> graine;
+};
+
+// Bounds past which a value is surely a typing error.
+inline constexpr int manches_max = 1000;
+inline constexpr int secondes_max = 3600;
+
 // More threads than that is surely a typing error, and only costs memory.
 inline constexpr int taches_max = 1024;
 
@@ -47,6 +65,7 @@ struct Options {
     Action action = Action::resoudre;
     Reglages reglages;
     ReglagesBilan bilan;
+    ReglagesJeu jeu;
     // Threads, in both modes: the sets of the whole game, or the lines of standard input;
     // 0: one per core.
     int taches = 0;
@@ -58,9 +77,9 @@ struct Options {
 
 // Reads the arguments after the program's name, left to right. "--" ends the options; before
 // it, an argument that starts with "--" must be an option of the mode, and -h or --help, or
-// --version, decides the action at once, whatever follows. In the whole game's mode, an option
-// given twice and an argument that is not an option are usage errors; with entries, so are two
-// questions that exclude each other.
+// --version, decides the action at once, whatever follows. In the whole game's mode and in
+// --jouer's, an option given twice and an argument that is not an option are usage errors; with
+// entries, so are two questions that exclude each other.
 Options lire_options(std::span<const char* const> arguments);
 
 } // namespace tavelor::console

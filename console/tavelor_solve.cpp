@@ -6,6 +6,7 @@
 #include "console/flux_fd.h"
 #include "console/interruption.h"
 #include "console/options.h"
+#include "console/partie.h"
 #include "console/resolution.h"
 #include "console/statut.h"
 #include "console/texte_aide.h"
@@ -47,8 +48,10 @@ int lancer(std::span<const char* const> arguments) {
     case Action::aide:
         if (options.mode == Mode::bilan) {
             sortie << aide_bilan;
+        } else if (options.mode == Mode::jouer) {
+            sortie << aide_jouer;
         } else {
-            sortie << aide() << '\n' << aide_bilan;
+            sortie << aide() << '\n' << aide_bilan << '\n' << aide_jouer;
         }
         return terminer(sortie, tampon, statut_ok);
     case Action::version:
@@ -60,6 +63,10 @@ int lancer(std::span<const char* const> arguments) {
 
     if (options.mode == Mode::bilan) {
         return terminer(sortie, tampon, lancer_bilan(options, sortie));
+    }
+    if (options.mode == Mode::jouer) {
+        const bool terminal = tampon.terminal() && ::isatty(STDIN_FILENO) == 1;
+        return terminer(sortie, tampon, jouer(options.jeu, STDIN_FILENO, sortie, terminal));
     }
     if (options.entree) {
         const bool refusee = resoudre_entree(*options.entree, options.reglages, sortie);

@@ -86,4 +86,29 @@ inline constexpr const char* aide_bilan =
     "bilan s'arrête : la sortie garde les lignes complètes, sans le résumé, et le\n"
     "programme se termine par ce signal. Statut : 0, ou 2 pour une erreur d'usage,\n"
     "d'écriture ou un manque de mémoire (pas même une tâche).\n";
+
+// The --jouer section of the help; tavelor-solve --jouer --help shows it alone.
+inline constexpr const char* aide_jouer =
+    "Usage : tavelor-solve --jouer [--manches N] [--secondes S] [--grandes K]\n"
+    "                      [--graine G]\n"
+    "\n"
+    "Joue N manches : chacune tire plaques et cible comme HASARD, puis attend la\n"
+    "façon du joueur, jugée comme avec --verifier ; à la fin, le total et une ligne\n"
+    "par manche. La façon : une expression sur une ligne, ou des étapes « a + b = c »\n"
+    "une par ligne, finies par une ligne vide. Sur un terminal, le temps restant\n"
+    "s'affiche chaque seconde ; sinon, les façons sont lues comme elles viennent,\n"
+    "une par manche. Au bout du temps, la manche compte 0 (« temps écoulé »). La fin\n"
+    "de l'entrée ou Ctrl+C termine la partie avec le total des manches jouées.\n"
+    "\n"
+    "  --manches N    le nombre de manches, de 1 à 1000 (par défaut : 5)\n"
+    "  --secondes S   le temps d'une manche, de 0 (sans limite) à 3600 (par défaut :\n"
+    "                 45)\n"
+    "  --grandes K    K plaques parmi 25 50 75 100, de 0 à 4, et 6 - K petites\n"
+    "  --graine G     les mêmes tirages sur toute machine pour le même G, de 0 à\n"
+    "                 18446744073709551615 (par défaut : au hasard ; le total la\n"
+    "                 donne)\n"
+    "\n"
+    "Statut : 0, ou 2 pour une erreur d'usage, de lecture ou d'écriture ;\n"
+    "interrompu, le programme se termine par le signal.\n";
+
 } // namespace tavelor::console
