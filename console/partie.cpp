@@ -9,9 +9,11 @@
 #include "jeu/hasard_graine.h"
 #include "jeu/tirage.h"
 
+#include <fcntl.h>
 #include <random>
 #include <string>
 #include <termios.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tavelor::console {
@@ -72,11 +74,44 @@ void dire_le_temps(std::ostream& sortie, bool deja_dit, int secondes, int lignes
     sortie.flush();
 }
 
+// The terminal opened again for this program alone, without waiting: Ctrl+C empties its input
+// between the wait that sees a line and the read, which must not then wait with the signals
+// held. The shell's own descriptor keeps its flags.
+class TerminalSansAttente {
+  public:
+    explicit TerminalSansAttente(int fd) : fd_(fd) {
+        const char* nom = ::ttyname(fd);
+        const int propre =
+            nom == nullptr ? -1 : ::open(nom, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (propre >= 0) {
+            fd_ = propre;
+            propre_ = true;
+        }
+    }
+    ~TerminalSansAttente() {
+        if (propre_) {
+            ::close(fd_);
+        }
+    }
+    TerminalSansAttente(const TerminalSansAttente&) = delete;
+    TerminalSansAttente& operator=(const TerminalSansAttente&) = delete;
+    int fd() const { return fd_; }
+
+  private:
+    int fd_;
+    bool propre_ = false;
+};
+
 } // namespace
 
 int jouer(const ReglagesJeu& reglages, int fd, std::ostream& sortie, bool terminal) {
     const std::uint64_t graine = graine_de(reglages);
     Alea alea(graine);
+    std::optional<TerminalSansAttente> sans_attente;
+    if (terminal) {
+        sans_attente.emplace(fd);
+        fd = sans_attente->fd();
+    }
     Lecteur lecteur(fd);
     std::vector<Manche> jouees;
     int statut = statut_ok;
