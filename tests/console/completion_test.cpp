@@ -34,9 +34,8 @@ TEST_P(Completion, OffersTheOptionsOfTheMode) {
     EXPECT_EQ(c.fichiers[1], GetParam().propositions);
 }
 
-const std::string entrees =
-    "--bilan\n--help\n--json\n--plus-court\n--plus-proche\n--taches\n--toutes\n--verifier\n"
-    "--version\n";
+const std::string entrees = "--bilan\n--help\n--jouer\n--json\n--plus-court\n--plus-proche\n"
+                            "--taches\n--toutes\n--verifier\n--version\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Console, Completion,
@@ -62,6 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasCompletion{"csv_or_json", "tavelor-solve --bilan --csv --cibles 100-200 --",
                       "--help\n--taches\n"},
         CasCompletion{"json_or_csv", "tavelor-solve --bilan --json --c", "--cibles\n"},
+        CasCompletion{"rounds", "tavelor-solve --jouer --",
+                      "--graine\n--grandes\n--help\n--manches\n--secondes\n"},
+        CasCompletion{"rounds_given_once", "tavelor-solve --jouer --manches 3 --graine 7 --",
+                      "--grandes\n--help\n--secondes\n"},
+        CasCompletion{"large_plates", "tavelor-solve --jouer --grandes ''", "0\n1\n2\n3\n4\n"},
+        CasCompletion{"no_rounds_after_an_option", "tavelor-solve --json --j", "\n"},
         CasCompletion{"targets", "tavelor-solve --bilan --cibles ''", "100-999\n"},
         CasCompletion{"targets_begun", "tavelor-solve --bilan --cibles 1", "100-999\n"},
         CasCompletion{"targets_otherwise", "tavelor-solve --bilan --cibles 5", "\n"}),
