@@ -49,11 +49,11 @@ inline constexpr const char* aide_json_debut =
 inline constexpr const char* aide_fin =
     "\n"
     "Statut : 0 si toutes les entrées non vides sont acceptées, 1 si l'une est\n"
-    "refusée, 2 pour une erreur d'usage, de lecture ou d'écriture, une entrée\n"
-    "standard qui est aussi la sortie (fichier ou tube nommé), ou un manque de\n"
-    "mémoire. Interrompu par le signal INT, TERM ou HUP, le programme finit\n"
-    "l'entrée en cours, s'arrête et se termine par ce signal (statut 128 + son\n"
-    "numéro pour le shell).\n";
+    "refusée (ou, avec --verifier, une façon), 2 pour une erreur d'usage, de\n"
+    "lecture ou d'écriture, une entrée standard qui est aussi la sortie (fichier ou\n"
+    "tube nommé), ou un manque de mémoire. Interrompu par le signal INT, TERM ou\n"
+    "HUP, le programme finit l'entrée en cours, s'arrête et se termine par ce signal\n"
+    "(statut 128 + son numéro pour le shell).\n";
 
 // The help of the entries' mode.
 inline std::string aide() {

@@ -83,6 +83,16 @@ TEST(Jouer, UsageErrorsSayWhy) {
               "tavelor-solve : option inconnue « --manches » (voir tavelor-solve --help)\n");
 }
 
+TEST(Jouer, ItsHelpAloneOrAfterTheOthers) {
+    const Execution seule = lancer({"--jouer", "--help"});
+    EXPECT_EQ(seule.statut, 0);
+    EXPECT_TRUE(seule.sortie.starts_with("Usage : tavelor-solve --jouer"));
+    EXPECT_TRUE(lancer({"--help"}).sortie.ends_with(seule.sortie));
+    for (const char* mot : {"--manches", "--secondes", "--grandes", "--graine", "Ctrl+C"}) {
+        EXPECT_NE(seule.sortie.find(mot), std::string::npos) << mot;
+    }
+}
+
 std::vector<std::vector<int>> plaques_tirees(const std::string& sortie) {
     std::vector<std::vector<int>> tirages;
     const std::regex ligne(" il faut obtenir   [0-9]+    avec  :    ((   [0-9]+){6})");

@@ -33,6 +33,16 @@ inline std::string lire(const fs::path& chemin) {
     return contenu.str();
 }
 
+// The text's lines, without their line ends.
+inline std::vector<std::string> lignes_de(const std::string& texte) {
+    std::vector<std::string> v;
+    std::istringstream s(texte);
+    for (std::string l; std::getline(s, l);) {
+        v.push_back(l);
+    }
+    return v;
+}
+
 // A folder of this test's own, made afresh: CTest runs the tests side by side, and other users'
 // runs may have left folders of theirs in the temporary directory.
 inline fs::path dossier_du_test() {

@@ -182,15 +182,6 @@ std::vector<std::string> blocs(const std::string& sortie) {
     return resultat;
 }
 
-std::vector<std::string> lignes_de(const std::string& bloc) {
-    std::vector<std::string> lignes;
-    std::istringstream flux(bloc);
-    for (std::string l; std::getline(flux, l);) {
-        lignes.push_back(l);
-    }
-    return lignes;
-}
-
 std::string cible_de(const std::string& entree) {
     return entree.substr(entree.rfind(' ') + 1);
 }
