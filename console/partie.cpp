@@ -4,6 +4,7 @@
 #include "analyse/verifier.h"
 #include "base/alea.h"
 #include "base/volet.h"
+#include "console/interruption.h"
 #include "console/saisie.h"
 #include "console/statut.h"
 #include "jeu/hasard_graine.h"
@@ -104,18 +105,20 @@ class TerminalSansAttente {
 
 } // namespace
 
-int jouer(const ReglagesJeu& reglages, int fd, std::ostream& sortie, bool terminal) {
+int jouer(const ReglagesJeu& reglages, int fd, std::ostream& sortie, Terminaux terminaux) {
+    // The time line stands above the typed lines the terminal echoes.
+    const bool terminal = terminaux.entree && terminaux.sortie;
     const std::uint64_t graine = graine_de(reglages);
     Alea alea(graine);
     std::optional<TerminalSansAttente> sans_attente;
-    if (terminal) {
+    if (terminaux.entree) {
         sans_attente.emplace(fd);
         fd = sans_attente->fd();
     }
     Lecteur lecteur(fd);
     std::vector<Manche> jouees;
     int statut = statut_ok;
-    for (int n = 0; n < reglages.manches && sortie; ++n) {
+    for (int n = 0; n < reglages.manches && sortie && interruption() == 0; ++n) {
         Manche m;
         m.tirage = reglages.grandes < 0 ? tirer_comme_hasard(alea)
                                         : tirer_comme_hasard(alea, reglages.grandes);
@@ -144,9 +147,11 @@ int jouer(const ReglagesJeu& reglages, int fd, std::ostream& sortie, bool termin
         if (s.issue == Issue::delai) {
             m.a_temps = false;
             m.verdict.meilleur = meilleur_possible(m.tirage.plaques, m.tirage.cible);
-            if (terminal) {
-                // What was typed and not sent is no answer: off the screen and out of the input.
+            // What was typed and not sent is no answer: out of the input and off the screen.
+            if (terminaux.entree) {
                 ::tcflush(fd, TCIFLUSH);
+            }
+            if (terminal) {
                 sortie << "\r\033[K";
             }
             lignes.ajouter_ligne("  temps écoulé");

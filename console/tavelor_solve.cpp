@@ -65,8 +65,8 @@ int lancer(std::span<const char* const> arguments) {
         return terminer(sortie, tampon, lancer_bilan(options, sortie));
     }
     if (options.mode == Mode::jouer) {
-        const bool terminal = tampon.terminal() && ::isatty(STDIN_FILENO) == 1;
-        return terminer(sortie, tampon, jouer(options.jeu, STDIN_FILENO, sortie, terminal));
+        const Terminaux terminaux{::isatty(STDIN_FILENO) == 1, tampon.terminal()};
+        return terminer(sortie, tampon, jouer(options.jeu, STDIN_FILENO, sortie, terminaux));
     }
     if (options.entree) {
         const bool refusee = resoudre_entree(*options.entree, options.reglages, sortie);

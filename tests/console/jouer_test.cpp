@@ -4,6 +4,7 @@
 // the game with the terminal as it was.
 #include "lancement.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -150,9 +151,14 @@ TEST(Jouer, TheDeadlineHoldsOnAPipeAndNothingIsWritten) {
 // tavelor-solve on a pseudo-terminal of its own, as a player's shell starts it.
 class Terminal {
   public:
-    explicit Terminal(const std::vector<std::string>& arguments) {
+    // With `sortie`, its output goes to that file and only its input is the terminal.
+    explicit Terminal(const std::vector<std::string>& arguments, const std::string& sortie = "") {
         pid_ = ::forkpty(&maitre_, nullptr, nullptr, nullptr);
         if (pid_ == 0) {
+            if (!sortie.empty()) {
+                const int fd = ::open(sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                ::dup2(fd, STDOUT_FILENO);
+            }
             std::vector<char*> argv;
             argv.push_back(const_cast<char*>(TAVELOR_SOLVE));
             for (const std::string& a : arguments) {
@@ -260,6 +266,26 @@ TEST(JouerAuTerminal, EnterJudgesAtOnceAndStepsEndWithAnEmptyLine) {
                           "  manche 1 : 109 avec 1 2 3 8 75 100 : 109, 10 points\r\n"
                           "  manche 2 : 417 avec 1 2 3 7 10 50 : refusé, 0 point\r\n"),
               std::string::npos);
+}
+
+TEST(JouerAuTerminal, WithTheOutputElsewhereTheDeadlineStillDropsWhatWasTyped) {
+    const fs::path dossier = dossier_du_test();
+    const fs::path fichier = dossier / "sortie";
+    Terminal t({"--jouer", "--manches", "2", "--secondes", "1", "--graine", "5"}, fichier);
+    t.taper("100 + 8");
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (lire(fichier).find("temps écoulé") == std::string::npos &&
+           std::chrono::steady_clock::now() < limite) {
+        ::usleep(20000);
+    }
+    t.taper("(10 + 50) x 7\n");
+    EXPECT_EQ(WEXITSTATUS(t.finir()), 0);
+    const std::string sortie = lire(fichier);
+    fs::remove_all(dossier);
+    EXPECT_EQ(sortie.find("temps restant"), std::string::npos);
+    EXPECT_NE(sortie.find(tirage_417 + "  valeur : 420, à 3 près\n  points : 7\n"),
+              std::string::npos)
+        << sortie;
 }
 
 TEST(JouerAuTerminal, CtrlCEndsTheGameWithTheTotalAndTheTerminalAsItWas) {
