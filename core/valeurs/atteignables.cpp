@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "analyse/atteignables.h"
+// The values of every subset as sorted lists, built from its splits in two, and the questions
+// that walk them: reachability, fewest steps, the nearest value.
+#include "valeurs/atteignables.h"
 
+#include "base/melange.h"
 #include "base/operations.h"
 
 #include <algorithm>
@@ -76,8 +79,7 @@ class Collecte {
         }
         const std::size_t masque = slots_.size() - 1;
         std::size_t k =
-            static_cast<std::size_t>(static_cast<std::uint64_t>(v) * 0x9E3779B97F4A7C15ull >> 32) &
-            masque;
+            static_cast<std::size_t>(melanger(static_cast<std::uint64_t>(v)) >> 32) & masque;
         while (slots_[k] != 0) {
             if (slots_[k] == v) {
                 return;
@@ -103,8 +105,7 @@ class Collecte {
     void effacer(std::int64_t v) {
         const std::size_t masque = slots_.size() - 1;
         std::size_t k =
-            static_cast<std::size_t>(static_cast<std::uint64_t>(v) * 0x9E3779B97F4A7C15ull >> 32) &
-            masque;
+            static_cast<std::size_t>(melanger(static_cast<std::uint64_t>(v)) >> 32) & masque;
         while (slots_[k] != v) {
             k = (k + 1) & masque;
         }
