@@ -23,6 +23,7 @@
 #include "valeurs/cible_atteignable.h"
 
 #include <algorithm>
+#include <cassert>
 #include <memory>
 
 namespace tavelor {
@@ -353,6 +354,8 @@ class Recherche {
 namespace {
 
 void chercher_de(EtatTirage& etat, const Nombres& a, int n, bool faisable) {
+    assert(!etat.trouve && std::all_of(etat.etapes.begin(), etat.etapes.end(),
+                                       [](const std::string& e) { return e.empty(); }));
     n = std::clamp(n, 0, nombre_plaques);
     Memoire& memoire = memoire_du_fil();
     Recherche recherche(etat.nombre_a_trouver, memoire);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 
 namespace tavelor {
 namespace {
@@ -134,6 +135,8 @@ bool valeurs_gardees(const Atteignables& at, Masque masque) {
 } // namespace
 
 Atteignables calculer_atteignables(const Nombres& a, int n) {
+    assert(n >= 1 && n <= nombre_plaques &&
+           std::all_of(a.begin(), a.begin() + n, [](std::int64_t x) { return x > 0; }));
     Atteignables at;
     at.n = std::clamp(n, 0, nombre_plaques);
     // Subsets holding the same numbers have the same values: each is made once, then copied.

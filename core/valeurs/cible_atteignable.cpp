@@ -7,6 +7,7 @@
 #include "valeurs/calcul.h"
 
 #include <algorithm>
+#include <cassert>
 #include <optional>
 
 namespace tavelor {
@@ -101,6 +102,7 @@ void AtteignableSurSix::admettre(const Nombres& a, int n, std::int64_t cible) {
 }
 
 bool AtteignableSurSix::tester_cinq(int i, int j, std::int64_t r) {
+    assert(0 <= i && i < j && j < max_nombres);
     // Tables already built to the end cost nothing to complete.
     if (etat_->six && !etat_->six->cinq_prets() &&
         (etat_->tables.tenue(etat_->a, max_nombres) == TablesValeurs::Tenue::jusqu_a_quatre ||
