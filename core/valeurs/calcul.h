@@ -7,7 +7,10 @@
 // of a step on the other two. The six plates' tables serve those as they are; only the ways in
 // which r takes part are undone, and what they need beyond the tables (for each pair and each set
 // of three plates, the values that some of them turn into the target) is built once for all.
-// Shared by the reachability test and the values of subsets asked about one by one.
+// Shared by the reachability test and the values of subsets asked about one by one, and by no
+// one else. In an unnamed namespace: each of the two files gets its own copy, inlined as when the
+// engine and both its users were one file; with the engine's functions shared between them, the
+// tests on six numbers took 2 to 3% more instructions.
 #pragma once
 
 #include "base/operations.h"
@@ -24,6 +27,7 @@
 #include <utility>
 
 namespace tavelor::detail {
+namespace {
 
 inline constexpr int max_nombres = nombre_plaques;
 
@@ -617,4 +621,5 @@ class Calcul {
     std::array<Trois, 20>& trois_;
 };
 
+} // namespace
 } // namespace tavelor::detail

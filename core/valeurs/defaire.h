@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cstdint>
 
+// Unnamed, as the engine that uses it (valeurs/calcul.h).
 namespace tavelor::detail {
+namespace {
 
 // Whether one step on x and y makes v. Their product never leaves 64 bits: both are made of
 // disjoint numbers in play, whose product stays below the bound.
@@ -52,4 +54,5 @@ template <typename Voir> bool defaire(std::int64_t v, std::int64_t x, Voir&& voi
     return defaire_somme(v, x, voir) || defaire_produit(v, x, voir);
 }
 
+} // namespace
 } // namespace tavelor::detail

@@ -10,7 +10,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// Unnamed, as the engine that uses it (valeurs/calcul.h).
 namespace tavelor::detail {
+namespace {
 
 // A call's number in the top bits of a slot, a value below borne_valeurs in the others.
 inline constexpr int bits_appel = 64 - 40;
@@ -66,4 +68,5 @@ template <int bits> class Ensemble {
     std::uint64_t remplissage_ = 1;
 };
 
+} // namespace
 } // namespace tavelor::detail
