@@ -54,6 +54,9 @@ SousEnsemblesMinimaux par_les_listes(const Nombres& a, int n, std::int64_t cible
 SousEnsemblesMinimaux sous_ensembles_minimaux(const Nombres& a, int n, std::int64_t cible,
                                               int etapes_max) {
     n = std::clamp(n, 0, nombre_plaques);
+    if (n == 0) {
+        return {SousEnsemblesMinimaux::aucune, {}};
+    }
     for (int k = 0; k < n; ++k) {
         if (a[k] == cible) {
             return {0, {}};
