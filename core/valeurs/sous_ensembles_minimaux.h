@@ -22,9 +22,9 @@ struct SousEnsemblesMinimaux {
 };
 
 // For a[0..n-1] and cible, up to `etapes_max` steps. Six numbers for which the reachability
-// test's tables are exact are asked of those tables, which the thread keeps for the next
-// question on the same numbers; any other numbers, of the sorted lists of every subset's values.
-// Both say the same: the engine only changes the time taken.
+// test's tables are exact, with a target they can hold, are asked of those tables, which the thread
+// keeps for the next question on the same numbers; any other numbers, of the sorted lists of every
+// subset's values. Both say the same: the engine only changes the time taken.
 SousEnsemblesMinimaux sous_ensembles_minimaux(const Nombres& a, int n, std::int64_t cible,
                                               int etapes_max);
 
