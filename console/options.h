@@ -58,9 +58,11 @@ struct Options {
 
 // Reads the arguments after the program's name, left to right. "--" ends the options; before
 // it, an argument that starts with "--" must be an option of the mode, and -h or --help, or
-// --version, decides the action at once, whatever follows. In the whole game's mode, an option
-// given twice and an argument that is not an option are usage errors; with entries, so are two
-// questions that exclude each other.
+// --version, decides the action at once, whatever follows. An option that takes a value takes it
+// joined, "--taches=4", or as the next argument; one that takes none refuses "=". An option of
+// another mode only is named as such. In the whole game's mode, an option given twice and an
+// argument that is not an option are usage errors; with entries, so are two questions that
+// exclude each other.
 Options lire_options(std::span<const char* const> arguments);
 
 } // namespace tavelor::console
