@@ -52,7 +52,7 @@ int lancer(std::span<const char* const> arguments) {
         }
         return terminer(sortie, tampon, statut_ok);
     case Action::version:
-        sortie << "tavelor-solve " << tavelor::version << '\n';
+        sortie << "tavelor-solve " << tavelor::version << '\n' << texte_droits;
         return terminer(sortie, tampon, statut_ok);
     case Action::resoudre:
         break;

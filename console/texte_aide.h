@@ -86,4 +86,11 @@ inline constexpr const char* aide_bilan =
     "bilan s'arrête : la sortie garde les lignes complètes, sans le résumé, et le\n"
     "programme se termine par ce signal. Statut : 0, ou 2 pour une erreur d'usage,\n"
     "d'écriture ou un manque de mémoire (pas même une tâche).\n";
+
+// What --version says after the version, as GNU tools say it: who holds the copyright and under
+// which licence, as LICENSE and debian/copyright give them.
+inline constexpr const char* texte_droits =
+    "Copyright (C) 2026 The Tavelor authors\n"
+    "Licence MIT <https://opensource.org/licenses/MIT>.\n"
+    "Ce logiciel est libre et fourni tel quel, sans aucune garantie.\n";
 } // namespace tavelor::console

@@ -381,10 +381,24 @@ TEST(TavelorSolveOptions, WholeGameValuesJoinedOrNot) {
     EXPECT_EQ(joints.sortie, deux_mots.sortie);
 }
 
-TEST(TavelorSolveOptions, VersionIsTheProjects) {
+// The version, then the copyright's holder as LICENSE names it and the licence, as GNU tools
+// write them.
+TEST(TavelorSolveOptions, VersionIsTheProjectsWithItsLicence) {
     const Execution e = lancer({"--version"});
     EXPECT_EQ(e.statut, 0);
-    EXPECT_EQ(e.sortie, "tavelor-solve " TAVELOR_VERSION "\n");
+    std::istringstream licence(lire(TAVELOR_LICENCE));
+    std::string titre, vide, droits;
+    std::getline(licence, titre);
+    std::getline(licence, vide);
+    std::getline(licence, droits);
+    ASSERT_EQ(titre, "MIT License");
+    ASSERT_TRUE(droits.starts_with("Copyright (c) ")) << droits;
+    EXPECT_EQ(e.sortie, "tavelor-solve " TAVELOR_VERSION "\n"
+                        "Copyright (C) " +
+                            droits.substr(14) +
+                            "\n"
+                            "Licence MIT <https://opensource.org/licenses/MIT>.\n"
+                            "Ce logiciel est libre et fourni tel quel, sans aucune garantie.\n");
 }
 
 } // namespace
