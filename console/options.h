@@ -30,6 +30,9 @@ struct Reglages {
     // Bit k: the question of row k of the table of questions is asked.
     std::uint32_t questions = 0;
     bool json = false; // one JSON object a line in place of the text
+    // Each refused entry's first fault for standard error too (Reponse::raison), when a user
+    // reads it.
+    bool raisons = false;
 };
 
 // What the whole game covers and how it is written.

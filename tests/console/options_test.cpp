@@ -214,11 +214,11 @@ TEST(TavelorSolveJson, OneObjectPerNonEmptyLine) {
                      etape(4, "x", 8, 32), etape(30, "x", 32, 960)});
     EXPECT_EQ(o[1]["plus_proche"], (Json{{"valeur", 960}, {"ecart", 39}, {"etapes", vers_960}}));
 
-    // The CR goes, and a byte that is not UTF-8 becomes U+FFFD.
+    // The CR goes, and a byte that is not UTF-8 becomes U+FFFD. A refused entry says why.
     EXPECT_EQ(o[2], Json::parse(R"({"entree": "foo\ufffd", "ligne": 4,
-        "etat": "format_incorrect"})"));
+        "etat": "format_incorrect", "raison": "7 nombres attendus, 1 lu"})"));
     EXPECT_EQ(o[3], Json::parse(R"({"entree": "5 6 6 8 25 100 99", "ligne": 5,
-        "etat": "valeurs_incorrectes"})"));
+        "etat": "valeurs_incorrectes", "raison": "la cible 99 n'est pas entre 100 et 999"})"));
     EXPECT_EQ(o[4]["trouve"], true);
     EXPECT_EQ(o[4]["etapes"], Json::array());
     EXPECT_FALSE(o[4].contains("plus_proche"));
