@@ -303,4 +303,14 @@ Options lire_options(std::span<const char* const> arguments) {
     return resultat;
 }
 
+std::vector<std::string_view> options_a_valeur() {
+    std::vector<std::string_view> noms;
+    for (const Option& o : options) {
+        if (o.valeur != nullptr) {
+            noms.push_back(o.nom);
+        }
+    }
+    return noms;
+}
+
 } // namespace tavelor::console

@@ -10,6 +10,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tavelor::console {
 
@@ -67,5 +69,8 @@ struct Options {
 // argument that is not an option are usage errors; with entries, so are two questions that
 // exclude each other.
 Options lire_options(std::span<const char* const> arguments);
+
+// The options that take a value, in any mode, in the table's order: for the completion.
+std::vector<std::string_view> options_a_valeur();
 
 } // namespace tavelor::console
