@@ -19,16 +19,23 @@ void PrintTo(const CasCompletion& cas, std::ostream* os) {
 
 class Completion : public ::testing::TestWithParam<CasCompletion> {};
 
+// A script that sources the completion and asks it for the words that may follow `mots`, as bash
+// would on Tab; they are left in the file "propositions", one a line.
+std::string demander(const std::string& mots) {
+    return "source '" TAVELOR_COMPLETION "'\n"
+           "COMP_WORDS=(" +
+           mots +
+           ")\n"
+           "COMP_CWORD=$((${#COMP_WORDS[@]} - 1))\n"
+           "_tavelor_solve tavelor-solve\n"
+           "printf '%s\\n' \"${COMPREPLY[@]}\" > propositions\n";
+}
+
 TEST_P(Completion, OffersTheOptionsOfTheMode) {
-    const Coquille c = coquille("source '" TAVELOR_COMPLETION "'\n"
-                                "COMP_WORDS=(" +
-                                    GetParam().mots +
-                                    ")\n"
-                                    "COMP_CWORD=$((${#COMP_WORDS[@]} - 1))\n"
-                                    "complete -p tavelor-solve > enregistree\n"
-                                    "_tavelor_solve tavelor-solve\n"
-                                    "printf '%s\\n' \"${COMPREPLY[@]}\" | sort > propositions",
-                                {"enregistree", "propositions"});
+    const Coquille c =
+        coquille(demander(GetParam().mots) + "sort -o propositions propositions\n"
+                                             "complete -p tavelor-solve > enregistree",
+                 {"enregistree", "propositions"});
     EXPECT_EQ(c.erreurs, "");
     EXPECT_EQ(c.fichiers[0], "complete -F _tavelor_solve tavelor-solve\n");
     EXPECT_EQ(c.fichiers[1], GetParam().propositions);
@@ -88,15 +95,7 @@ TEST(Completion, ThreadsOfferTheCores) {
                                                           {"tavelor-solve --taches=", "--taches="},
                                                           {"tavelor-solve --taches = ''", ""}}) {
         SCOPED_TRACE(mots);
-        const Coquille c = coquille("source '" TAVELOR_COMPLETION "'\n"
-                                    "COMP_WORDS=(" +
-                                        mots +
-                                        ")\n"
-                                        "COMP_CWORD=$((${#COMP_WORDS[@]} - 1))\n"
-                                        "_tavelor_solve tavelor-solve\n"
-                                        "printf '%s\\n' \"${COMPREPLY[@]}\" > propositions\n"
-                                        "echo \"" +
-                                        prefixe + "$(nproc)\" > coeurs",
+        const Coquille c = coquille(demander(mots) + "echo \"" + prefixe + "$(nproc)\" > coeurs",
                                     {"propositions", "coeurs"});
         EXPECT_EQ(c.erreurs, "");
         EXPECT_EQ(c.fichiers[0], c.fichiers[1]);
