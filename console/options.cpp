@@ -127,13 +127,125 @@ Mode mode_demande(std::span<const char* const> arguments) {
     return Mode::entrees;
 }
 
+Modes bit_du_mode(Mode mode) {
+    return mode == Mode::bilan ? en_bilan : en_entrees;
+}
+
 const Option* trouver(std::string_view nom, Mode mode) {
     for (const Option& o : options) {
-        if (o.nom == nom && (o.modes & (mode == Mode::bilan ? en_bilan : en_entrees)) != 0) {
+        if (o.nom == nom && (o.modes & bit_du_mode(mode)) != 0) {
             return &o;
         }
     }
     return nullptr;
+}
+
+// Every mode `nom` is an option of, as an option or as a question; 0 for none.
+Modes modes_connus(std::string_view nom) {
+    Modes modes = 0;
+    for (const Option& o : options) {
+        modes |= o.nom == nom ? o.modes : 0;
+    }
+    for (const Question& q : questions()) {
+        modes |= !q.option.empty() && q.option == nom ? q.modes : 0;
+    }
+    return modes;
+}
+
+bool prend_valeur(std::string_view nom) {
+    for (const Option& o : options) {
+        if (o.nom == nom && o.valeur != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The option that chooses each mode but the entries', which is the default.
+struct ModeNomme {
+    Mode mode;
+    Modes bit;
+    std::string_view option;
+};
+constexpr std::array<ModeNomme, 1> modes_nommes = {{{Mode::bilan, en_bilan, "--bilan"}}};
+
+// Why `nom`, an option of other modes, is refused in `mode`.
+std::string hors_mode(std::string_view nom, Modes connus, Mode mode) {
+    for (const ModeNomme& m : modes_nommes) {
+        if (m.mode == mode) {
+            return std::string(nom) + " ne sert pas avec " + std::string(m.option);
+        }
+    }
+    for (const ModeNomme& m : modes_nommes) {
+        if ((connus & m.bit) != 0) {
+            return std::string(nom) + " ne sert qu'avec " + std::string(m.option);
+        }
+    }
+    return "option inconnue « " + std::string(nom) + " »";
+}
+
+// An argument as an option reads it: "--nom=valeur" gives its value with it.
+struct Mot {
+    std::string_view nom;
+    std::optional<std::string_view> valeur;
+};
+
+Mot couper(std::string_view argument) {
+    const auto egal = argument.find('=');
+    if (!argument.starts_with("--") || egal == std::string_view::npos) {
+        return {argument, std::nullopt};
+    }
+    return {argument.substr(0, egal), argument.substr(egal + 1)};
+}
+
+using Vues = std::array<bool, options.size()>;
+
+// Takes the option `mot` names, known in the modes `connus`, into `resultat`; its value is the one
+// given with it, or else the argument after k, which it then consumes. The usage error, if any.
+std::optional<std::string> lire_option(std::span<const char* const> arguments, std::size_t& k,
+                                       const Mot& mot, Modes connus, Vues& vues,
+                                       Options& resultat) {
+    const bool bilan = resultat.mode == Mode::bilan;
+    const Option* o = trouver(mot.nom, resultat.mode);
+    const auto q = question(mot.nom, resultat.mode);
+    if (mot.valeur && !prend_valeur(mot.nom)) {
+        return std::string(mot.nom) + " ne prend pas de valeur : « " + std::string(arguments[k]) +
+               " »";
+    }
+    if (q) {
+        // Given twice, a question is asked once.
+        if (bilan && posee(resultat.reglages, *q)) {
+            return "option répétée « " + std::string(mot.nom) + " »";
+        }
+        poser(resultat.reglages, *q);
+        return std::nullopt;
+    }
+    if (o == nullptr) {
+        return hors_mode(mot.nom, connus, resultat.mode);
+    }
+    if (o->action) {
+        resultat.action = *o->action;
+        return std::nullopt;
+    }
+    bool& vue = vues[static_cast<std::size_t>(o - options.data())];
+    if (bilan && vue) {
+        return "option répétée « " + std::string(mot.nom) + " »";
+    }
+    vue = true;
+    if (o->reglage != nullptr) {
+        resultat.reglages.*o->reglage = true;
+    } else if (o->drapeau != nullptr) {
+        resultat.bilan.*o->drapeau = true;
+    } else if (o->valeur != nullptr) {
+        if (!mot.valeur && k + 1 == arguments.size()) {
+            return std::string(o->attendu) + " : valeur manquante";
+        }
+        const std::string_view v = mot.valeur ? *mot.valeur : std::string_view(arguments[++k]);
+        if (!o->valeur(v, resultat)) {
+            return std::string(o->attendu) + " : « " + std::string(v) + " »";
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -142,7 +254,7 @@ Options lire_options(std::span<const char* const> arguments) {
     Options resultat;
     resultat.mode = mode_demande(arguments);
     const bool bilan = resultat.mode == Mode::bilan;
-    std::array<bool, options.size()> vues{};
+    Vues vues{};
     bool options_finies = false;
     for (std::size_t k = 0; k < arguments.size(); ++k) {
         const std::string_view argument = arguments[k];
@@ -151,38 +263,15 @@ Options lire_options(std::span<const char* const> arguments) {
                 options_finies = true;
                 continue;
             }
-            if (const auto q = question(argument, resultat.mode)) {
-                // Given twice, a question is asked once.
-                if (bilan && posee(resultat.reglages, *q)) {
-                    resultat.erreur = usage("option répétée « " + std::string(argument) + " »");
+            const Mot mot = couper(argument);
+            const Modes connus = modes_connus(mot.nom);
+            if (connus != 0) {
+                if (const auto erreur = lire_option(arguments, k, mot, connus, vues, resultat)) {
+                    resultat.erreur = usage(*erreur);
                     return resultat;
                 }
-                poser(resultat.reglages, *q);
-                continue;
-            }
-            if (const Option* o = trouver(argument, resultat.mode)) {
-                if (o->action) {
-                    resultat.action = *o->action;
+                if (resultat.action != Action::resoudre) {
                     return resultat;
-                }
-                bool& vue = vues[static_cast<std::size_t>(o - options.data())];
-                if (bilan && vue) {
-                    resultat.erreur = usage("option répétée « " + std::string(argument) + " »");
-                    return resultat;
-                }
-                vue = true;
-                if (o->reglage != nullptr) {
-                    resultat.reglages.*o->reglage = true;
-                } else if (o->drapeau != nullptr) {
-                    resultat.bilan.*o->drapeau = true;
-                } else if (o->valeur != nullptr) {
-                    const std::string_view v =
-                        k + 1 < arguments.size() ? std::string_view(arguments[++k]) : "";
-                    if (!o->valeur(v, resultat)) {
-                        resultat.erreur =
-                            usage(std::string(o->attendu) + " : « " + std::string(v) + " »");
-                        return resultat;
-                    }
                 }
                 continue;
             }
@@ -212,6 +301,16 @@ Options lire_options(std::span<const char* const> arguments) {
         resultat.erreur = usage(*deux + " ne vont pas ensemble");
     }
     return resultat;
+}
+
+std::vector<std::string_view> options_a_valeur() {
+    std::vector<std::string_view> noms;
+    for (const Option& o : options) {
+        if (o.valeur != nullptr) {
+            noms.push_back(o.nom);
+        }
+    }
+    return noms;
 }
 
 } // namespace tavelor::console

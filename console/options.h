@@ -10,6 +10,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tavelor::console {
 
@@ -30,6 +32,9 @@ struct Reglages {
     // Bit k: the question of row k of the table of questions is asked.
     std::uint32_t questions = 0;
     bool json = false; // one JSON object a line in place of the text
+    // Each refused entry's first fault for standard error too (Reponse::raison), when a user
+    // reads it.
+    bool raisons = false;
 };
 
 // What the whole game covers and how it is written.
@@ -58,9 +63,14 @@ struct Options {
 
 // Reads the arguments after the program's name, left to right. "--" ends the options; before
 // it, an argument that starts with "--" must be an option of the mode, and -h or --help, or
-// --version, decides the action at once, whatever follows. In the whole game's mode, an option
-// given twice and an argument that is not an option are usage errors; with entries, so are two
-// questions that exclude each other.
+// --version, decides the action at once, whatever follows. An option that takes a value takes it
+// joined, "--taches=4", or as the next argument; one that takes none refuses "=". An option of
+// another mode only is named as such. In the whole game's mode, an option given twice and an
+// argument that is not an option are usage errors; with entries, so are two questions that
+// exclude each other.
 Options lire_options(std::span<const char* const> arguments);
+
+// The options that take a value, in any mode, in the table's order: for the completion.
+std::vector<std::string_view> options_a_valeur();
 
 } // namespace tavelor::console

@@ -52,7 +52,7 @@ int lancer(std::span<const char* const> arguments) {
         }
         return terminer(sortie, tampon, statut_ok);
     case Action::version:
-        sortie << "tavelor-solve " << tavelor::version << '\n';
+        sortie << "tavelor-solve " << tavelor::version << '\n' << texte_droits;
         return terminer(sortie, tampon, statut_ok);
     case Action::resoudre:
         break;
@@ -61,9 +61,15 @@ int lancer(std::span<const char* const> arguments) {
     if (options.mode == Mode::bilan) {
         return terminer(sortie, tampon, lancer_bilan(options, sortie));
     }
+    // A user reading standard error learns there why each entry refused is refused.
+    Reglages reglages = options.reglages;
+    reglages.raisons = ::isatty(STDERR_FILENO) == 1;
     if (options.entree) {
-        const tavelor::Entree resultat = resoudre_entree(*options.entree, options.reglages, sortie);
-        return terminer(sortie, tampon, tavelor::rejetee(resultat) ? statut_rejet : statut_ok);
+        const Reponse reponse = resoudre_entree(*options.entree, reglages, sortie);
+        const int statut =
+            terminer(sortie, tampon, tavelor::rejetee(reponse.etat) ? statut_rejet : statut_ok);
+        signaler(reponse.raison);
+        return statut;
     }
     if (entree_est_la_sortie()) {
         signaler("tavelor-solve : l'entrée standard est aussi le fichier de sortie\n");
@@ -74,7 +80,7 @@ int lancer(std::span<const char* const> arguments) {
     // Each entry goes out at once to a terminal, or when the input has nothing more waiting:
     // a slow producer sees every answer as it comes, a large file does not pay a write each.
     const CompteRendu compte_rendu =
-        resoudre_lignes_en_parallele(entrees, sortie, options.reglages, options.taches,
+        resoudre_lignes_en_parallele(entrees, sortie, reglages, options.taches,
                                      {tampon.terminal(), [&] { return lecture.en_attente(); }});
     const int statut =
         terminer(sortie, tampon, compte_rendu.une_rejetee ? statut_rejet : statut_ok);

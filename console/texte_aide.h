@@ -30,21 +30,27 @@ inline constexpr const char* aide_debut =
 
 inline constexpr const char* aide_options =
     "  --json          un objet JSON par entrée non vide, un par ligne\n"
-    "  --taches N      répond aux lignes de l'entrée standard sur N tâches en\n"
+    "  --taches=N      répond aux lignes de l'entrée standard sur N tâches en\n"
     "                  parallèle, de 1 à 1024 (par défaut : une par cœur) ; la\n"
     "                  sortie est la même pour tout N\n"
     "  -h, --help      affiche cette aide\n"
-    "  --version       affiche la version\n"
+    "  --version       affiche la version et la licence\n"
     "  --              termine les options ; utile seulement devant un argument qui\n"
     "                  commence par -- ou qui vaut -h\n"
     "\n"
+    "Une option à valeur la prend après = ou dans l'argument suivant : --taches=4\n"
+    "ou --taches 4.\n"
+    "\n"
     "Sortie texte, par entrée : la ligne du tirage puis les étapes, ou la ligne\n"
-    "d'erreur, puis une ligne vide ; rien pour une entrée vide.\n";
+    "d'erreur, puis une ligne vide ; rien pour une entrée vide. Si l'erreur\n"
+    "standard est un terminal, elle reçoit la première faute de chaque entrée\n"
+    "refusée, précédée de « ligne N : » pour une ligne de l'entrée standard.\n";
 
 // The JSON paragraph's opening: the questions' fields follow.
 inline constexpr const char* aide_json_debut =
     "Sortie JSON, par entrée : \"entree\", \"ligne\" (entrée standard seulement), \"etat\" "
-    "(\"accepte\", \"format_incorrect\", \"valeurs_incorrectes\") ; si acceptée,";
+    "(\"accepte\", \"format_incorrect\", \"valeurs_incorrectes\") ; si refusée, \"raison\" "
+    "(sa première faute) ; si acceptée,";
 
 inline constexpr const char* aide_fin =
     "\n"
@@ -62,12 +68,12 @@ inline std::string aide() {
 
 // The --bilan section of the help; tavelor-solve --bilan --help shows it alone.
 inline constexpr const char* aide_bilan =
-    "Usage : tavelor-solve --bilan [--cibles MIN-MAX] [--csv | --json] [--taches N]\n"
+    "Usage : tavelor-solve --bilan [--cibles=MIN-MAX] [--csv | --json] [--taches=N]\n"
     "\n"
     "Résout comme SOLUTION chaque jeu de plaques que HASARD peut tirer contre chaque\n"
     "nombre à trouver, et écrit le bilan du jeu ; ne lit aucune entrée.\n"
     "\n"
-    "  --cibles MIN-MAX   les nombres à trouver de MIN à MAX, de 100 à 999 (tous par\n"
+    "  --cibles=MIN-MAX   les nombres à trouver de MIN à MAX, de 100 à 999 (tous par\n"
     "                     défaut)\n"
     "  --csv              une ligne CSV par problème au lieu du bilan :\n"
     "                     plaque1,…,plaque6,cible,etapes_solution,etapes_plus_court\n"
@@ -77,7 +83,7 @@ inline constexpr const char* aide_bilan =
     "                     \"jeux\", \"problemes\", \"avec_solution\", de 0 à 4 grandes\n"
     "                     plaques), \"etapes_solution\" et \"etapes_plus_court\" (six\n"
     "                     nombres, de 0 à 5 étapes)\n"
-    "  --taches N         N tâches en parallèle, de 1 à 1024 (par défaut : une par\n"
+    "  --taches=N         N tâches en parallèle, de 1 à 1024 (par défaut : une par\n"
     "                     cœur) ; la sortie est la même pour tout N ; si la mémoire\n"
     "                     manque, autant qu'il en démarre (signalé si N est donné)\n"
     "\n"
@@ -86,4 +92,11 @@ inline constexpr const char* aide_bilan =
     "bilan s'arrête : la sortie garde les lignes complètes, sans le résumé, et le\n"
     "programme se termine par ce signal. Statut : 0, ou 2 pour une erreur d'usage,\n"
     "d'écriture ou un manque de mémoire (pas même une tâche).\n";
+
+// What --version says after the version, as GNU tools say it: who holds the copyright and under
+// which licence, as LICENSE and debian/copyright give them.
+inline constexpr const char* texte_droits =
+    "Copyright (C) 2026 The Tavelor authors\n"
+    "Licence MIT <https://opensource.org/licenses/MIT>.\n"
+    "Ce logiciel est libre et fourni tel quel, sans aucune garantie.\n";
 } // namespace tavelor::console

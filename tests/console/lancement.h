@@ -46,11 +46,8 @@ inline fs::path dossier_du_test() {
     return modele;
 }
 
-// Arguments are quoted for the shell; the input goes through a file, byte for byte.
-inline Execution lancer(const std::vector<std::string>& arguments, const std::string& entree = "") {
-    const fs::path dossier = dossier_du_test();
-    fs::create_directories(dossier);
-    std::ofstream(dossier / "entree", std::ios::binary) << entree;
+// The program on these arguments, quoted for the shell, without its redirections.
+inline std::string commande_de(const std::vector<std::string>& arguments) {
     // The system's texts in English, whatever the user's language: the tests compare them.
     std::string commande = "LC_ALL=C '" TAVELOR_SOLVE "'";
     for (const std::string& a : arguments) {
@@ -60,6 +57,15 @@ inline Execution lancer(const std::vector<std::string>& arguments, const std::st
         }
         commande += " '" + cite + "'";
     }
+    return commande;
+}
+
+// Arguments are quoted for the shell; the input goes through a file, byte for byte.
+inline Execution lancer(const std::vector<std::string>& arguments, const std::string& entree = "") {
+    const fs::path dossier = dossier_du_test();
+    fs::create_directories(dossier);
+    std::ofstream(dossier / "entree", std::ios::binary) << entree;
+    std::string commande = commande_de(arguments);
     commande += " <'" + (dossier / "entree").string() + "' >'" + (dossier / "sortie").string() +
                 "' 2>'" + (dossier / "erreurs").string() + "'";
     const int brut = std::system(commande.c_str());

@@ -24,7 +24,7 @@ namespace {
 const std::vector<std::string> entrees = {"5 6 6 8 25 100 987", "1 4 6 10 10 100 711",
                                           "10 10 25 50 75 100 100", "1 2 3 4 5 6 999", "foo"};
 
-const std::set<std::string> champs_de_toute_entree = {"entree", "ligne", "etat"};
+const std::set<std::string> champs_de_toute_entree = {"entree", "ligne", "etat", "raison"};
 
 Reglages avec(std::initializer_list<std::size_t> rangs, bool json = false) {
     Reglages r;
