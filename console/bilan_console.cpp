@@ -151,12 +151,6 @@ class Resultats {
     std::exception_ptr echec_;
 };
 
-// "mémoire insuffisante pour 15 tâches, 3 lancées".
-std::string peu_de_taches(int demandees, int lancees) {
-    return "tavelor-solve : mémoire insuffisante pour " + std::to_string(demandees) + " tâches, " +
-           std::to_string(lancees) + (lancees == 1 ? " lancée\n" : " lancées\n");
-}
-
 int calculer(const ReglagesBilan& options, int taches_demandees, bool json,
              std::ostream& sortie_texte) {
     const std::vector<JeuHasard> jeux = jeux_hasard();

@@ -201,7 +201,7 @@ std::span<const Question> questions() {
 }
 
 std::optional<std::size_t> question(std::string_view option, Mode mode) {
-    const Modes m = mode == Mode::bilan ? en_bilan : en_entrees;
+    const Modes m = en_mode(mode);
     for (std::size_t k = 0; k < table.size(); ++k) {
         if (!option.empty() && table[k].option == option && (table[k].modes & m) != 0) {
             return k;
