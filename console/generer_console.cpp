@@ -41,8 +41,8 @@ std::string objet_json(const Tirage& t, const Faits& f) {
 
 // Nanoseconds since the epoch: two runs a second apart differ.
 std::uint64_t graine_de_l_horloge() {
-    return static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch() / std::chrono::nanoseconds(1));
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch() /
+                                      std::chrono::nanoseconds(1));
 }
 
 // "tavelor-solve : 3 tirages sur 10 : aucun autre de niveau difficile avec 4 grandes plaques

@@ -13,8 +13,7 @@
 namespace tavelor::console {
 namespace {
 
-template <class Entier = int>
-std::optional<Entier> entier(std::string_view texte) {
+template <class Entier = int> std::optional<Entier> entier(std::string_view texte) {
     Entier v = 0;
     const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), v);
     if (texte.empty() || texte[0] == '-' || erreur != std::errc() ||
@@ -141,7 +140,8 @@ constexpr std::array<Option, 13> options = {
     regle_bilan("--csv", &ReglagesBilan::csv),
     valeur("--cibles", en_bilan, lire_cibles, "--cibles attend MIN-MAX, de 100 à 999"),
     valeur("--taches", partout, lire_taches, "--taches attend un nombre de 1 à 1024"),
-    valeur("--generer", en_generer, lire_nombre, "--generer attend un nombre de tirages, 1 ou plus"),
+    valeur("--generer", en_generer, lire_nombre,
+           "--generer attend un nombre de tirages, 1 ou plus"),
     valeur("--grandes", en_generer, lire_grandes, "--grandes attend un nombre de 0 à 4"),
     valeur("--difficulte", en_generer, lire_difficulte,
            "--difficulte attend facile, moyen, difficile ou impossible"),
@@ -237,9 +237,9 @@ Options lire_options(std::span<const char* const> arguments) {
             }
             if (argument.starts_with("--")) {
                 resultat.erreur =
-                    usage(sans_entree
-                              ? nom_mode + " ne prend pas l'option « " + std::string(argument) + " »"
-                              : "option inconnue « " + std::string(argument) + " »");
+                    usage(sans_entree ? nom_mode + " ne prend pas l'option « " +
+                                            std::string(argument) + " »"
+                                      : "option inconnue « " + std::string(argument) + " »");
                 return resultat;
             }
         }
