@@ -47,9 +47,9 @@ std::uint64_t graine_de_l_horloge() {
 
 // "tavelor-solve : 3 tirages sur 10 : aucun autre de niveau difficile avec 4 grandes plaques
 // en 100000 essais de suite".
-std::string message_manque(const ReglagesGenerer& r, std::int64_t gardes) {
+std::string message_manque(const Demande& r, std::int64_t gardes) {
     std::string texte = "tavelor-solve : " + std::to_string(gardes) +
-                        (gardes == 1 ? " tirage sur " : " tirages sur ") +
+                        (gardes < 2 ? " tirage sur " : " tirages sur ") +
                         std::to_string(r.nombre) + " : aucun autre";
     if (r.niveau) {
         texte += " de niveau " + std::string(nom_niveau(*r.niveau));
@@ -63,28 +63,10 @@ std::string message_manque(const ReglagesGenerer& r, std::int64_t gardes) {
 
 } // namespace
 
-int lancer_generer(const Options& options, std::ostream& sortie, bool terminal) {
-    const ReglagesGenerer& r = options.generer;
-    Demande demande;
-    demande.nombre = r.nombre;
-    demande.niveau = r.niveau;
-    demande.grandes = r.grandes;
-    demande.graine = r.graine.value_or(graine_de_l_horloge());
-    if (!r.graine) {
-        signaler("tavelor-solve : graine " + std::to_string(demande.graine) + "\n");
-    }
-
-    MesureEnEquipe equipe(options.taches);
-    if (equipe.lancees() == 0) {
-        signaler("tavelor-solve : mémoire insuffisante\n");
-        return statut_erreur;
-    }
-    if (equipe.lancees() < equipe.demandees() && options.taches > 0) {
-        signaler(peu_de_taches(equipe.demandees(), equipe.lancees()));
-    }
-
+int ecrire_generation(const Demande& demande, bool json, std::ostream& sortie, bool terminal,
+                      const Mesurer& mesurer) {
     const auto garder = [&](const Tirage& t, const Faits& f) {
-        if (options.reglages.json) {
+        if (json) {
             sortie << objet_json(t, f) << '\n';
         } else {
             sortie << entree_de(t) << '\n';
@@ -96,20 +78,40 @@ int lancer_generer(const Options& options, std::ostream& sortie, bool terminal) 
         // lines written stay, each whole.
         return sortie && interruption() == 0;
     };
-    const auto mesurer = [&](std::span<const Tirage> lot, std::span<Faits> faits) {
-        equipe.mesurer(lot, faits);
-    };
     Generation g;
     try {
         g = generer(demande, garder, mesurer);
     } catch (const MesureInterrompue&) {
-        return statut_ok; // the lines written stay; the caller ends by the signal
+        return statut_ok; // the caller ends by the signal
     }
     if (!g.complete && sortie && interruption() == 0) {
-        signaler(message_manque(r, g.gardes));
+        signaler(message_manque(demande, g.gardes));
         return statut_rejet;
     }
     return statut_ok;
+}
+
+int lancer_generer(const Options& options, std::ostream& sortie, bool terminal) {
+    const ReglagesGenerer& r = options.generer;
+    Demande demande;
+    demande.nombre = r.nombre;
+    demande.niveau = r.niveau;
+    demande.grandes = r.grandes;
+    demande.graine = r.graine.value_or(graine_de_l_horloge());
+    if (!r.graine) {
+        signaler("tavelor-solve : graine " + std::to_string(demande.graine) + "\n");
+    }
+    MesureEnEquipe equipe(options.taches);
+    if (equipe.lancees() == 0) {
+        signaler("tavelor-solve : mémoire insuffisante\n");
+        return statut_erreur;
+    }
+    if (equipe.lancees() < equipe.demandees() && options.taches > 0) {
+        signaler(peu_de_taches(equipe.demandees(), equipe.lancees()));
+    }
+    return ecrire_generation(
+        demande, options.reglages.json, sortie, terminal,
+        [&](std::span<const Tirage> lot, std::span<Faits> faits) { equipe.mesurer(lot, faits); });
 }
 
 } // namespace tavelor::console

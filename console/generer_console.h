@@ -3,11 +3,17 @@
 // object a line with their facts.
 #pragma once
 
+#include "bilan/generer.h"
 #include "console/options.h"
 
 #include <ostream>
 
 namespace tavelor::console {
+
+// Writes the draws of `demande`, their facts from `mesurer`, and on standard error why it
+// stopped short; returns the exit status.
+int ecrire_generation(const Demande& demande, bool json, std::ostream& sortie, bool terminal,
+                      const Mesurer& mesurer);
 
 // Writes the draws `options` ask for to `sortie`, each flushed at once when `terminal`; returns
 // the exit status: 1 when fewer could be found (the caller flushes the output).
