@@ -49,8 +49,8 @@ std::uint64_t graine_de_l_horloge() {
 // en 100000 essais de suite".
 std::string message_manque(const Demande& r, std::int64_t gardes) {
     std::string texte = "tavelor-solve : " + std::to_string(gardes) +
-                        (gardes < 2 ? " tirage sur " : " tirages sur ") +
-                        std::to_string(r.nombre) + " : aucun autre";
+                        (gardes < 2 ? " tirage sur " : " tirages sur ") + std::to_string(r.nombre) +
+                        " : aucun autre";
     if (r.niveau) {
         texte += " de niveau " + std::string(nom_niveau(*r.niveau));
     }

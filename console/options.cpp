@@ -258,6 +258,12 @@ Options lire_options(std::span<const char* const> arguments) {
     if (bilan && resultat.bilan.csv && resultat.reglages.json) {
         resultat.erreur = usage("--csv et --json ne vont pas ensemble");
     }
+    if (bilan && resultat.bilan.csv && tableau_demande(resultat.reglages) != Tableau::aucun) {
+        // Each is CSV already, in place of the lines --csv asks for.
+        const bool cible = tableau_demande(resultat.reglages) == Tableau::par_cible;
+        resultat.erreur = usage(std::string(cible ? "--par-cible" : "--par-jeu") +
+                                " et --csv ne vont pas ensemble");
+    }
     if (const auto deux = exclusion(resultat.reglages)) {
         resultat.erreur = usage(*deux + " ne vont pas ensemble");
     }

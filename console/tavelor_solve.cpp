@@ -47,11 +47,11 @@ int lancer(std::span<const char* const> arguments) {
     switch (options.action) {
     case Action::aide:
         if (options.mode == Mode::bilan) {
-            sortie << aide_bilan;
+            sortie << aide_bilan();
         } else if (options.mode == Mode::generer) {
             sortie << aide_generer();
         } else {
-            sortie << aide() << '\n' << aide_bilan << '\n' << aide_generer();
+            sortie << aide() << '\n' << aide_bilan() << '\n' << aide_generer();
         }
         return terminer(sortie, tampon, statut_ok);
     case Action::version:

@@ -58,12 +58,14 @@ inline constexpr const char* aide_fin =
 
 // The help of the entries' mode.
 inline std::string aide() {
-    return aide_debut + aide_questions() + aide_options + aide_json(aide_json_debut) + aide_fin;
+    return aide_debut + aide_questions(en_entrees) + aide_options + aide_json(aide_json_debut) +
+           aide_fin;
 }
 
 // The --bilan section of the help; tavelor-solve --bilan --help shows it alone.
-inline constexpr const char* aide_bilan =
+inline constexpr const char* aide_bilan_debut =
     "Usage : tavelor-solve --bilan [--cibles MIN-MAX] [--csv | --json] [--taches N]\n"
+    "                      [--par-cible | --par-jeu]\n"
     "\n"
     "Résout comme SOLUTION chaque jeu de plaques que HASARD peut tirer contre chaque\n"
     "nombre à trouver, et écrit le bilan du jeu ; ne lit aucune entrée.\n"
@@ -80,13 +82,19 @@ inline constexpr const char* aide_bilan =
     "                     nombres, de 0 à 5 étapes)\n"
     "  --taches N         N tâches en parallèle, de 1 à 1024 (par défaut : une par\n"
     "                     cœur) ; la sortie est la même pour tout N ; si la mémoire\n"
-    "                     manque, autant qu'il en démarre (signalé si N est donné)\n"
+    "                     manque, autant qu'il en démarre (signalé si N est donné)\n";
+
+inline constexpr const char* aide_bilan_fin =
     "\n"
     "Sur un terminal, l'erreur standard montre l'avancement, sauf si les lignes CSV\n"
     "s'affichent sur le même terminal. Interrompu par le signal INT, TERM ou HUP, le\n"
     "bilan s'arrête : la sortie garde les lignes complètes, sans le résumé, et le\n"
     "programme se termine par ce signal. Statut : 0, ou 2 pour une erreur d'usage,\n"
     "d'écriture ou un manque de mémoire (pas même une tâche).\n";
+
+inline std::string aide_bilan() {
+    return aide_bilan_debut + aide_questions(en_bilan) + aide_bilan_fin;
+}
 
 // The --generer section of the help; tavelor-solve --generer --help shows it alone.
 inline std::string aide_generer() {
