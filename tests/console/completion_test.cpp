@@ -35,7 +35,8 @@ TEST_P(Completion, OffersTheOptionsOfTheMode) {
 }
 
 const std::string entrees =
-    "--bilan\n--help\n--json\n--plus-court\n--plus-proche\n--taches\n--toutes\n--version\n";
+    "--bilan\n--generer\n--help\n--json\n--plus-court\n--plus-proche\n--taches\n--toutes\n"
+    "--version\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Console, Completion,
@@ -53,12 +54,23 @@ INSTANTIATE_TEST_SUITE_P(
         CasCompletion{"nothing_after_dash_dash", "tavelor-solve -- --", "\n"},
         CasCompletion{"no_option_for_a_number", "tavelor-solve 5 6 6 8 25 100 ''", "\n"},
         CasCompletion{"whole_game", "tavelor-solve --bilan --",
-                      "--cibles\n--csv\n--help\n--json\n--taches\n"},
+                      "--cibles\n--csv\n--help\n--json\n--par-cible\n--par-jeu\n--taches\n"},
         CasCompletion{"whole_game_after_its_options", "tavelor-solve --taches 4 --bilan --",
-                      "--cibles\n--csv\n--help\n--json\n"},
+                      "--cibles\n--csv\n--help\n--json\n--par-cible\n--par-jeu\n"},
         CasCompletion{"threads_before_the_whole_game", "tavelor-solve --taches 4 --b", "--bilan\n"},
         CasCompletion{"csv_or_json", "tavelor-solve --bilan --csv --cibles 100-200 --",
                       "--help\n--taches\n"},
+        CasCompletion{"one_table_and_no_csv", "tavelor-solve --bilan --par-jeu --",
+                      "--cibles\n--help\n--json\n--taches\n"},
+        CasCompletion{"draws_to_order", "tavelor-solve --generer 10 --",
+                      "--difficulte\n--graine\n--grandes\n--help\n--json\n--taches\n"},
+        CasCompletion{"draws_to_order_after_their_options",
+                      "tavelor-solve --generer 10 --grandes 2 --graine 5 --json --",
+                      "--difficulte\n--help\n--taches\n"},
+        CasCompletion{"no_count_offered", "tavelor-solve --generer ''", "\n"},
+        CasCompletion{"large_plates", "tavelor-solve --generer 5 --grandes ''", "0\n1\n2\n3\n4\n"},
+        CasCompletion{"levels", "tavelor-solve --generer 5 --difficulte ''",
+                      "difficile\nfacile\nimpossible\nmoyen\n"},
         CasCompletion{"json_or_csv", "tavelor-solve --bilan --json --c", "--cibles\n"},
         CasCompletion{"targets", "tavelor-solve --bilan --cibles ''", "100-999\n"},
         CasCompletion{"targets_begun", "tavelor-solve --bilan --cibles 1", "100-999\n"},
