@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -190,6 +191,28 @@ TEST(Generer, EachDrawHasTheFactsItsJsonClaims) {
                                    : etapes >= 5 || facons <= 3  ? "difficile"
                                                                  : "moyen");
     }
+}
+
+// Interrupted, the lines out are the run's first ones, each whole, and it ends by the signal.
+TEST(Generer, AnInterruptionLeavesWholeLinesAndEndsByTheSignal) {
+    // Job control: a background job of a script would otherwise ignore SIGINT. JSON lines fill
+    // the output's buffer sooner.
+    const Coquille c =
+        coquille("set -m; $TS --generer 1000000 --graine 2 --taches 2 --json > sortie "
+                 "2> erreurs_ts & "
+                 "p=$!; until [ -s sortie ]; do sleep 0.01; done; kill -INT $p; wait $p; "
+                 "echo $? > statut",
+                 {"statut", "sortie", "erreurs_ts"});
+    EXPECT_EQ(c.fichiers[0], std::to_string(128 + SIGINT) + "\n");
+    EXPECT_EQ(c.fichiers[2], "");
+    const std::string& sortie = c.fichiers[1];
+    ASSERT_FALSE(sortie.empty());
+    EXPECT_EQ(sortie.back(), '\n');
+    const std::vector<std::string> l = lignes_de(sortie);
+    EXPECT_LT(l.size(), 1000000u);
+    const Execution debut =
+        lancer({"--generer", std::to_string(l.size()), "--graine", "2", "--json"});
+    EXPECT_TRUE(debut.sortie == sortie);
 }
 
 // Here the facts are made up, so that a level runs out in a fraction of a second: each draw is
