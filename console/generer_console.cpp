@@ -11,11 +11,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
 namespace tavelor::console {
 namespace {
+
+constexpr std::size_t lot_par_tache = 64;
 
 // "5 6 6 8 25 100 987", as an entry is written.
 std::string entree_de(const Tirage& t) {
@@ -61,10 +64,16 @@ std::string message_manque(const Demande& r, std::int64_t gardes) {
     return texte + " en " + std::to_string(essais_sans_succes_max) + " essais de suite\n";
 }
 
+// A lot waits for its slowest draw, some fifty times the usual one: the more draws each thread
+// has in a lot, the less that wait weighs.
+std::size_t lot_en_equipe(int taches) {
+    return std::max(taille_lot, static_cast<std::size_t>(taches) * lot_par_tache);
+}
+
 } // namespace
 
 int ecrire_generation(const Demande& demande, bool json, std::ostream& sortie, bool terminal,
-                      const Mesurer& mesurer) {
+                      const Mesurer& mesurer, std::size_t lot) {
     const auto garder = [&](const Tirage& t, const Faits& f) {
         if (json) {
             sortie << objet_json(t, f) << '\n';
@@ -80,7 +89,7 @@ int ecrire_generation(const Demande& demande, bool json, std::ostream& sortie, b
     };
     Generation g;
     try {
-        g = generer(demande, garder, mesurer);
+        g = generer(demande, garder, mesurer, lot);
     } catch (const MesureInterrompue&) {
         return statut_ok; // the caller ends by the signal
     }
@@ -111,7 +120,8 @@ int lancer_generer(const Options& options, std::ostream& sortie, bool terminal) 
     }
     return ecrire_generation(
         demande, options.reglages.json, sortie, terminal,
-        [&](std::span<const Tirage> lot, std::span<Faits> faits) { equipe.mesurer(lot, faits); });
+        [&](std::span<const Tirage> lot, std::span<Faits> faits) { equipe.mesurer(lot, faits); },
+        lot_en_equipe(equipe.lancees()));
 }
 
 } // namespace tavelor::console

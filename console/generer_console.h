@@ -10,10 +10,10 @@
 
 namespace tavelor::console {
 
-// Writes the draws of `demande`, their facts from `mesurer`, and on standard error why it
-// stopped short; returns the exit status.
+// Writes the draws of `demande`, their facts from `mesurer` by lots of `lot`, and on standard
+// error why it stopped short; returns the exit status.
 int ecrire_generation(const Demande& demande, bool json, std::ostream& sortie, bool terminal,
-                      const Mesurer& mesurer);
+                      const Mesurer& mesurer, std::size_t lot = taille_lot);
 
 // Writes the draws `options` ask for to `sortie`, each flushed at once when `terminal`; returns
 // the exit status: 1 when fewer could be found (the caller flushes the output).
