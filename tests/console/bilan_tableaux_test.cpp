@@ -14,6 +14,7 @@ namespace {
 
 using tavelor_solve_test::Execution;
 using tavelor_solve_test::lancer;
+using tavelor_solve_test::refusees;
 using Json = nlohmann::json;
 
 // The rows of a CSV without its header, each as its fields; an empty field is -1.
@@ -48,16 +49,20 @@ int grandes(const std::vector<std::int64_t>& rangee) {
     }));
 }
 
+// The output of the whole game over `cibles` with the options `plus`, which must succeed.
+std::string sortie_du_bilan(const std::string& cibles, std::initializer_list<std::string> plus) {
+    std::vector<std::string> a = {"--bilan", "--cibles", cibles};
+    a.insert(a.end(), plus);
+    const Execution e = lancer(a);
+    EXPECT_EQ(e.statut, 0) << e.erreurs;
+    EXPECT_EQ(e.erreurs, "");
+    return e.sortie;
+}
+
 // Targets 101 to 999, as the game's tables are quoted.
 TEST(BilanTableaux, ThePublishedFactsAndTheSummarysCounts) {
-    const std::vector<std::string> cibles = {"--bilan", "--cibles", "101-999"};
-    const auto avec = [&](std::initializer_list<std::string> plus) {
-        std::vector<std::string> a = cibles;
-        a.insert(a.end(), plus);
-        const Execution e = lancer(a);
-        EXPECT_EQ(e.statut, 0) << e.erreurs;
-        EXPECT_EQ(e.erreurs, "");
-        return e.sortie;
+    const auto avec = [](std::initializer_list<std::string> plus) {
+        return sortie_du_bilan("101-999", plus);
     };
     const auto par_cible = rangees(avec({"--par-cible"}), entete_cible);
     const auto par_jeu = rangees(avec({"--par-jeu"}), entete_jeu);
@@ -108,13 +113,8 @@ TEST(BilanTableaux, ThePublishedFactsAndTheSummarysCounts) {
 
 // A range of a few targets: the set's first miss and its count change with the range.
 TEST(BilanTableaux, JsonSaysWhatCsvSays) {
-    const std::vector<std::string> bilan = {"--bilan", "--cibles", "940-950"};
-    const auto sortie = [&](std::initializer_list<std::string> plus) {
-        std::vector<std::string> a = bilan;
-        a.insert(a.end(), plus);
-        const Execution e = lancer(a);
-        EXPECT_EQ(e.statut, 0) << e.erreurs;
-        return e.sortie;
+    const auto sortie = [](std::initializer_list<std::string> plus) {
+        return sortie_du_bilan("940-950", plus);
     };
     const auto cible_csv = rangees(sortie({"--par-cible"}), entete_cible);
     const Json cible_json = Json::parse(sortie({"--par-cible", "--json"}));
@@ -156,7 +156,6 @@ TEST(BilanTableaux, TheSameBytesForEveryNumberOfThreads) {
 }
 
 TEST(BilanTableaux, UsageErrors) {
-    const std::string voir = " (voir tavelor-solve --help)\n";
     const std::vector<std::pair<std::vector<std::string>, std::string>> cas = {
         {{"--bilan", "--par-cible", "--par-jeu"}, "--par-cible et --par-jeu ne vont pas ensemble"},
         {{"--bilan", "--par-jeu", "--par-cible"}, "--par-cible et --par-jeu ne vont pas ensemble"},
@@ -166,13 +165,7 @@ TEST(BilanTableaux, UsageErrors) {
         {{"--par-cible"}, "option inconnue « --par-cible »"},
         {{"--generer", "2", "--par-jeu"}, "--generer ne prend pas l'option « --par-jeu »"},
     };
-    for (const auto& [arguments, message] : cas) {
-        SCOPED_TRACE(::testing::PrintToString(arguments));
-        const Execution e = lancer(arguments);
-        EXPECT_EQ(e.statut, 2);
-        EXPECT_EQ(e.sortie, "");
-        EXPECT_EQ(e.erreurs, "tavelor-solve : " + message + voir);
-    }
+    refusees(cas);
 }
 
 } // namespace

@@ -18,15 +18,6 @@ namespace {
 using namespace tavelor_solve_test;
 using Json = nlohmann::json;
 
-std::vector<std::string> lignes_de(const std::string& texte) {
-    std::vector<std::string> lignes;
-    std::istringstream flux(texte);
-    for (std::string ligne; std::getline(flux, ligne);) {
-        lignes.push_back(ligne);
-    }
-    return lignes;
-}
-
 std::vector<Json> objets(const std::string& texte) {
     std::vector<Json> o;
     for (const std::string& ligne : lignes_de(texte)) {
@@ -36,7 +27,6 @@ std::vector<Json> objets(const std::string& texte) {
 }
 
 TEST(Generer, UsageErrors) {
-    const std::string voir = " (voir tavelor-solve --help)\n";
     const std::vector<std::pair<std::vector<std::string>, std::string>> cas = {
         {{"--generer"}, "--generer attend un nombre de tirages, 1 ou plus : «  »"},
         {{"--generer", "0"}, "--generer attend un nombre de tirages, 1 ou plus : « 0 »"},
@@ -56,13 +46,7 @@ TEST(Generer, UsageErrors) {
          "--generer ne lit pas d'entrée : « 5 6 6 8 25 100 987 »"},
         {{"--grandes", "2"}, "option inconnue « --grandes »"},
     };
-    for (const auto& [arguments, message] : cas) {
-        SCOPED_TRACE(::testing::PrintToString(arguments));
-        const Execution e = lancer(arguments);
-        EXPECT_EQ(e.statut, 2);
-        EXPECT_EQ(e.sortie, "");
-        EXPECT_EQ(e.erreurs, "tavelor-solve : " + message + voir);
-    }
+    refusees(cas);
 }
 
 TEST(Generer, ItsHelpAloneAndInTheWholeHelp) {
