@@ -4,6 +4,7 @@
 #include "console/bilan_console.h"
 #include "console/en_parallele.h"
 #include "console/flux_fd.h"
+#include "console/generer_console.h"
 #include "console/interruption.h"
 #include "console/options.h"
 #include "console/resolution.h"
@@ -46,9 +47,11 @@ int lancer(std::span<const char* const> arguments) {
     switch (options.action) {
     case Action::aide:
         if (options.mode == Mode::bilan) {
-            sortie << aide_bilan;
+            sortie << aide_bilan();
+        } else if (options.mode == Mode::generer) {
+            sortie << aide_generer();
         } else {
-            sortie << aide() << '\n' << aide_bilan;
+            sortie << aide() << '\n' << aide_bilan() << '\n' << aide_generer();
         }
         return terminer(sortie, tampon, statut_ok);
     case Action::version:
@@ -60,6 +63,9 @@ int lancer(std::span<const char* const> arguments) {
 
     if (options.mode == Mode::bilan) {
         return terminer(sortie, tampon, lancer_bilan(options, sortie));
+    }
+    if (options.mode == Mode::generer) {
+        return terminer(sortie, tampon, lancer_generer(options, sortie, tampon.terminal()));
     }
     // A user reading standard error learns there why each entry refused is refused.
     Reglages reglages = options.reglages;

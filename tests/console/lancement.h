@@ -136,4 +136,26 @@ inline Coquille coquille(const std::string& script, const std::vector<std::strin
     return c;
 }
 
+// The text's lines, without their line ends.
+inline std::vector<std::string> lignes_de(const std::string& texte) {
+    std::vector<std::string> v;
+    std::istringstream s(texte);
+    for (std::string l; std::getline(s, l);) {
+        v.push_back(l);
+    }
+    return v;
+}
+
+// Each command line is refused with status 2, no output, and its line on standard error:
+// "tavelor-solve : " then the message and the pointer to the help.
+inline void refusees(const std::vector<std::pair<std::vector<std::string>, std::string>>& cas) {
+    for (const auto& [arguments, message] : cas) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const Execution e = lancer(arguments);
+        EXPECT_EQ(e.statut, 2);
+        EXPECT_EQ(e.sortie, "");
+        EXPECT_EQ(e.erreurs, "tavelor-solve : " + message + " (voir tavelor-solve --help)\n");
+    }
+}
+
 } // namespace tavelor_solve_test
