@@ -162,7 +162,7 @@ TEST(BilanTableaux, UsageErrors) {
         {{"--bilan", "--par-cible", "--csv"}, "--par-cible et --csv ne vont pas ensemble"},
         {{"--csv", "--bilan", "--par-jeu"}, "--par-jeu et --csv ne vont pas ensemble"},
         {{"--bilan", "--par-jeu", "--par-jeu"}, "option répétée « --par-jeu »"},
-        {{"--par-cible"}, "option inconnue « --par-cible »"},
+        {{"--par-cible"}, "--par-cible ne sert qu'avec --bilan"},
         {{"--generer", "2", "--par-jeu"}, "--par-jeu ne sert pas avec --generer"},
     };
     refusees(cas);
