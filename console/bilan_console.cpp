@@ -115,9 +115,11 @@ int calculer(const ReglagesBilan& options, int taches_demandees, bool json,
     // The output is the same for any number of threads: fewer than asked only take longer.
     const unsigned coeurs = std::max(1u, std::thread::hardware_concurrency());
     const int demandees = taches_demandees > 0 ? taches_demandees : static_cast<int>(coeurs);
-    std::vector<Place> places(static_cast<std::size_t>(demandees) * places_par_tache);
+    // Every set is in flight at once: a set's answers are small, and a worker is never held up
+    // behind a slow set, nor behind one whose thread the system set aside.
+    std::vector<Place> places(jeux.size());
     une_seule_arene();
-    Equipe equipe(static_cast<std::size_t>(demandees), [&]() -> Ouvrier {
+    Equipe equipe(static_cast<std::size_t>(demandees), places.size(), [&]() -> Ouvrier {
         auto repondeur = std::make_shared<Repondeur>();
         return [&, repondeur](std::size_t k) {
             Place& p = places[k];

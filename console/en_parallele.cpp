@@ -25,6 +25,9 @@ namespace {
 constexpr std::size_t entrees_par_lot = 16;
 // A lot also closes past this many bytes, so that long lines spread over the threads too.
 constexpr std::size_t octets_par_lot = 64 * 1024;
+// Lots in flight a thread: a worker done with one finds the next waiting while this thread waits
+// for the oldest, which may hold a slow draw.
+constexpr std::size_t lots_par_tache = 4;
 // Bytes of entries in flight past which the oldest answers go out before reading on, whatever the
 // number of threads and the length of the lines.
 constexpr std::size_t octets_en_vol = 4 * 1024 * 1024;
@@ -85,7 +88,8 @@ bool preparer(const Reglages& reglages) {
 class Atelier {
   public:
     Atelier(const Reglages& reglages, std::size_t taches)
-        : reglages_(reglages), lots_(taches * places_par_tache), equipe_(taches, [this] {
+        : reglages_(reglages), lots_(taches * lots_par_tache),
+          equipe_(taches, lots_.size(), [this] {
               return preparer(reglages_) ? Ouvrier([this](std::size_t place) { repondre(place); })
                                          : Ouvrier();
           }) {}

@@ -53,10 +53,9 @@ void une_seule_arene() {
 #endif
 }
 
-Equipe::Equipe(std::size_t taches, std::function<Ouvrier()> embaucher)
-    : embaucher_(std::move(embaucher)), taches_(taches), faits_(taches * places_par_tache, false),
-      echecs_(faits_.size()) {
-    assert(taches > 0);
+Equipe::Equipe(std::size_t taches, std::size_t places, std::function<Ouvrier()> embaucher)
+    : embaucher_(std::move(embaucher)), taches_(taches), faits_(places, false), echecs_(places) {
+    assert(taches > 0 && places > 0);
 }
 
 Equipe::~Equipe() {

@@ -21,10 +21,6 @@ namespace tavelor::console {
 // step would wait on its lock.
 void une_seule_arene();
 
-// Places in flight a thread: a worker done with one finds the next waiting while the caller
-// waits for the oldest, which may hold a slow one.
-inline constexpr std::size_t places_par_tache = 4;
-
 // Answers the work in one place of the ring, on the thread that took it.
 using Ouvrier = std::function<void(std::size_t place)>;
 
@@ -34,10 +30,10 @@ using Ouvrier = std::function<void(std::size_t place)>;
 // signals, which then reach the caller's thread.
 class Equipe {
   public:
-    // At most `taches` threads, and places_par_tache places for each. `embaucher` runs first on
-    // each thread and sets it up: it gives what answers a place there, or nothing when the thread
-    // cannot have what it needs (it then stops). Expects taches > 0.
-    Equipe(std::size_t taches, std::function<Ouvrier()> embaucher);
+    // At most `taches` threads, and `places` places in flight. `embaucher` runs first on each
+    // thread and sets it up: it gives what answers a place there, or nothing when the thread
+    // cannot have what it needs (it then stops). Expects taches > 0 and places > 0.
+    Equipe(std::size_t taches, std::size_t places, std::function<Ouvrier()> embaucher);
     // Stops the threads once each has answered the place it holds, and joins them.
     ~Equipe();
     Equipe(const Equipe&) = delete;
