@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <chrono>
 #include <cstddef>
 #include <exception>
@@ -152,6 +153,7 @@ class Atelier {
 CompteRendu resoudre_lignes_en_parallele(std::istream& entrees, std::ostream& sortie,
                                          const Reglages& reglages, int taches,
                                          const Cadence& cadence) {
+    assert(taches >= 0 && cadence.en_attente);
     const std::size_t n = taches > 0 ? static_cast<std::size_t>(taches)
                                      : std::max(1u, std::thread::hardware_concurrency());
     if (n == 1) {

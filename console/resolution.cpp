@@ -5,6 +5,7 @@
 #include "console/json.h"
 #include "console/reponse.h"
 
+#include <cassert>
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -35,6 +36,7 @@ Entree resoudre_entree(std::string_view entree, const Reglages& reglages, std::o
 
 int lire_lignes(std::istream& entrees,
                 const std::function<bool(std::string_view entree, std::size_t ligne)>& traiter) {
+    assert(traiter);
     int erreur_lecture = 0;
     // A stream turns whatever a read throws into its bad state: asking it to throw instead lets
     // running out of memory inside a long line escape as itself, and a failed read with its
