@@ -89,19 +89,23 @@ void Equipe::travailler() {
         return;
     }
     while (const std::optional<std::size_t> place = prendre()) {
-        std::exception_ptr echec;
-        try {
-            ouvrier(*place);
-        } catch (...) {
-            echec = std::current_exception();
-        }
-        {
-            const std::lock_guard<std::mutex> verrou(mutex_);
-            echecs_[*place] = echec;
-            faits_[*place] = true;
-        }
-        fini_.notify_one();
+        faire(ouvrier, *place);
     }
+}
+
+void Equipe::faire(const Ouvrier& ouvrier, std::size_t place) {
+    std::exception_ptr echec;
+    try {
+        ouvrier(place);
+    } catch (...) {
+        echec = std::current_exception();
+    }
+    {
+        const std::lock_guard<std::mutex> verrou(mutex_);
+        echecs_[place] = echec;
+        faits_[place] = true;
+    }
+    fini_.notify_one();
 }
 
 std::optional<std::size_t> Equipe::prendre() {
@@ -172,20 +176,11 @@ void Equipe::soumettre(const Ouvrier& ici) {
     }
     if (lancees_ == 0) {
         assert(ici);
-        const std::size_t place = (soumis_ - 1) % places();
         {
             const std::lock_guard<std::mutex> verrou(mutex_);
             ++pris_;
         }
-        std::exception_ptr echec;
-        try {
-            ici(place);
-        } catch (...) {
-            echec = std::current_exception();
-        }
-        const std::lock_guard<std::mutex> verrou(mutex_);
-        echecs_[place] = echec;
-        faits_[place] = true;
+        faire(ici, (soumis_ - 1) % places());
     }
 }
 

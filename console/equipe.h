@@ -68,6 +68,8 @@ class Equipe {
   private:
     static void* executer(void* equipe);
     void travailler();
+    // Answers a place and says it is answered, keeping what answering it threw.
+    void faire(const Ouvrier& ouvrier, std::size_t place);
     bool demarrer();
     std::optional<std::size_t> prendre();
 
