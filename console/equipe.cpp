@@ -192,7 +192,10 @@ Equipe::attendre_premier(std::optional<std::chrono::milliseconds> delai) {
     const auto fait = [&] { return static_cast<bool>(faits_[place]); };
     if (!delai) {
         fini_.wait(verrou, fait);
-    } else if (!fini_.wait_for(verrou, *delai, fait)) {
+    } else if (!fait() && (delai->count() == 0 || !fini_.wait_for(verrou, *delai, fait))) {
+        // A mere look takes no timed wait: done at every entry, even a wait of nothing cost a
+        // system call each and made this thread a waiter the workers had to wake, which ran the
+        // entries on every core at a third of their speed.
         return std::nullopt;
     }
     if (echecs_[place]) {
