@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cassert>
+
 namespace tavelor::console {
 namespace {
 
@@ -12,6 +14,7 @@ using Json = nlohmann::ordered_json;
 } // namespace
 
 std::string objet_json_bilan(const Totaux& t, int bas, int haut) {
+    assert(bas <= haut);
     Json objet;
     objet["cibles"] = {{"min", bas}, {"max", haut}};
     objet["jeux"] = t.tout.jeux;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <atomic>
+#include <cassert>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -55,6 +56,7 @@ int interruption() {
 }
 
 void finir_par(int signal) {
+    assert(signal > 0);
     std::signal(signal, SIG_DFL);
     sigset_t s;
     sigemptyset(&s);

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -96,8 +97,10 @@ constexpr std::array<std::string_view, 9> champs_verifier = {
 // Its input is not an entry alone.
 constexpr std::array<std::string_view, 3> exclues_par_verifier = {"--plus-court", "--plus-proche",
                                                                   "--toutes"};
+// Each is written in place of the whole game's summary.
+constexpr std::array<std::string_view, 1> exclues_par_cible = {"--par-jeu"};
 
-constexpr std::array<Question, 5> table = {{
+constexpr std::array<Question, 7> table = {{
     {
         .option = "",
         .modes = en_entrees,
@@ -163,6 +166,37 @@ constexpr std::array<Question, 5> table = {{
         .champs = champs_verifier,
         .lente = false,
         .repondre = verifier,
+    },
+    // The whole game's questions: console/tableaux_bilan.h writes them.
+    {
+        .option = "--par-cible",
+        .modes = en_bilan,
+        .place = Place::rapport,
+        .exclut = exclues_par_cible,
+        .aide = "  --par-cible        au lieu du bilan, une ligne CSV par nombre à trouver :\n"
+                "                     cible,jeux,grandes_0,…,grandes_4 (les jeux de plaques\n"
+                "                     qui l'obtiennent, en tout puis par nombre de grandes\n"
+                "                     plaques) ; avec --json, un objet \"cibles\", \"par_cible\"\n"
+                "                     (des objets \"cible\", \"jeux\", \"grandes\")\n",
+        .aide_json = "",
+        .champs = {},
+        .lente = false,
+        .repondre = nullptr,
+    },
+    {
+        .option = "--par-jeu",
+        .modes = en_bilan,
+        .place = Place::rapport,
+        .exclut = {},
+        .aide = "  --par-jeu          au lieu du bilan, une ligne CSV par jeu de plaques :\n"
+                "                     plaque1,…,plaque6,cibles_atteintes,premiere_manquee\n"
+                "                     (vide s'il les obtient toutes) ; avec --json, un objet\n"
+                "                     \"cibles\", \"par_jeu\" (des objets \"plaques\",\n"
+                "                     \"cibles_atteintes\", \"premiere_manquee\")\n",
+        .aide_json = "",
+        .champs = {},
+        .lente = false,
+        .repondre = nullptr,
     },
 }};
 
@@ -247,8 +281,9 @@ std::optional<std::string> exclusion(const Reglages& reglages) {
             continue;
         }
         for (const std::string_view autre : table[k].exclut) {
-            const std::optional<std::size_t> j = question(autre, Mode::entrees);
-            if (j && posee(reglages, *j)) {
+            const auto j = std::find_if(table.begin(), table.end(),
+                                        [&](const Question& q) { return q.option == autre; });
+            if (j != table.end() && posee(reglages, static_cast<std::size_t>(j - table.begin()))) {
                 return std::string(table[k].option) + " et " + std::string(autre);
             }
         }
@@ -256,12 +291,24 @@ std::optional<std::string> exclusion(const Reglages& reglages) {
     return std::nullopt;
 }
 
-std::string aide_questions() {
+std::string aide_questions(Modes mode) {
     std::string texte;
     for (const Question& q : table) {
-        texte += q.aide;
+        if ((q.modes & mode) != 0) {
+            texte += q.aide;
+        }
     }
     return texte;
+}
+
+Tableau tableau_demande(const Reglages& reglages) {
+    for (const Tableau t : {Tableau::par_cible, Tableau::par_jeu}) {
+        const auto k = question(t == Tableau::par_cible ? "--par-cible" : "--par-jeu", Mode::bilan);
+        if (k && posee(reglages, *k)) {
+            return t;
+        }
+    }
+    return Tableau::aucun;
 }
 
 std::string aide_json(std::string_view debut) {
@@ -310,7 +357,7 @@ void repondre_questions(const Probleme& probleme, const Reglages& reglages,
         }
         const bool ses_lignes = table[k].place == Place::apres || k == au_rapport;
         const Ecriture e{ses_lignes ? ecriture.lignes : nullptr, ecriture.champs, ecriture.refus};
-        if (e.lignes != nullptr || e.champs != nullptr) {
+        if (table[k].repondre != nullptr && (e.lignes != nullptr || e.champs != nullptr)) {
             table[k].repondre(probleme, e);
         }
     }

@@ -9,7 +9,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 namespace tavelor::console {
+namespace {
+
+// A reason quotes the entry's bytes: on a terminal, a control character among them could move the
+// cursor or change the colours, so each one shows as '?'.
+std::string lisible(std::string texte) {
+    for (char& c : texte) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') {
+            c = '?';
+        }
+    }
+    return texte;
+}
+
+} // namespace
 
 Reponse repondre(std::string_view texte, const Reglages& reglages,
                  std::optional<std::size_t> ligne) {
@@ -29,6 +45,12 @@ Reponse repondre(std::string_view texte, const Reglages& reglages,
     }
     const bool accepte = r.etat == Entree::acceptee;
     r.refusee = !accepte;
+    const std::string raison =
+        !accepte && (reglages.json || reglages.raisons) ? raison_refus(entree) : "";
+    if (reglages.raisons && !raison.empty()) {
+        r.raison =
+            (ligne ? "ligne " + std::to_string(*ligne) + " : " : "") + lisible(raison) + '\n';
+    }
     if (accepte && !seule) {
         chercher_solution(p.etat);
         p.nombres = en_jeu(p.etat.plaques);
@@ -36,6 +58,9 @@ Reponse repondre(std::string_view texte, const Reglages& reglages,
     }
     if (reglages.json) {
         Json objet = objet_entree(entree, ligne, r.etat);
+        if (!raison.empty()) {
+            objet["raison"] = raison;
+        }
         if (accepte) {
             repondre_questions(p, reglages, {nullptr, &objet, &r.refusee});
         }

@@ -3,7 +3,9 @@
 
 #include "console/interruption.h"
 #include "console/reponse.h"
+#include "console/statut.h"
 
+#include <cassert>
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -15,15 +17,17 @@ constexpr std::string_view marque_utf8 = "\xEF\xBB\xBF";
 
 } // namespace
 
-bool resoudre_entree(std::string_view entree, const Reglages& reglages, std::ostream& sortie,
-                     std::optional<std::size_t> ligne) {
-    const Reponse reponse = repondre(entree, reglages, ligne);
+Reponse resoudre_entree(std::string_view entree, const Reglages& reglages, std::ostream& sortie,
+                        std::optional<std::size_t> ligne) {
+    Reponse reponse = repondre(entree, reglages, ligne);
     sortie << reponse.texte;
-    return reponse.refusee;
+    reponse.texte.clear();
+    return reponse;
 }
 
 int lire_lignes(std::istream& entrees,
                 const std::function<bool(std::string_view entree, std::size_t ligne)>& traiter) {
+    assert(traiter);
     int erreur_lecture = 0;
     // A stream turns whatever a read throws into its bad state: asking it to throw instead lets
     // running out of memory inside a long line escape as itself, and a failed read with its
@@ -71,11 +75,12 @@ CompteRendu resoudre_lignes(std::istream& entrees, std::ostream& sortie, const R
     }
     compte_rendu.erreur_lecture =
         lire_lignes(entrees, [&](std::string_view ligne, std::size_t numero) {
-            const bool refusee = resoudre_entree(ligne, reglages, sortie, numero);
-            compte_rendu.une_rejetee = compte_rendu.une_rejetee || refusee;
+            const Reponse reponse = resoudre_entree(ligne, reglages, sortie, numero);
+            compte_rendu.une_rejetee = compte_rendu.une_rejetee || reponse.refusee;
             if (!vider || vider()) {
                 sortie.flush();
             }
+            signaler(reponse.raison);
             return static_cast<bool>(sortie);
         });
     return compte_rendu;

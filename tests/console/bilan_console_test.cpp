@@ -109,7 +109,7 @@ TEST(Bilan, HelpTellsItsOptions) {
              {"--help"}, {"--bilan", "--help"}, {"--bilan", "-h"}}) {
         const Execution e = lancer(arguments);
         EXPECT_EQ(e.statut, 0);
-        for (const char* mot : {"--bilan", "--cibles MIN-MAX", "--csv", "--json", "--taches N",
+        for (const char* mot : {"--bilan", "--cibles=MIN-MAX", "--csv", "--json", "--taches=N",
                                 "mémoire", "signal"}) {
             EXPECT_NE(e.sortie.find(mot), std::string::npos) << mot;
         }

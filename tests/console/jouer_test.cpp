@@ -75,13 +75,24 @@ TEST(Jouer, UsageErrorsSayWhy) {
     EXPECT_EQ(lancer({"--jouer", "5"}).erreurs,
               "tavelor-solve : --jouer ne lit pas d'entrée : « 5 » (voir tavelor-solve --help)\n");
     EXPECT_EQ(lancer({"--jouer", "--toutes"}).erreurs,
-              "tavelor-solve : --jouer ne prend pas l'option « --toutes » (voir tavelor-solve "
+              "tavelor-solve : --toutes ne sert pas avec --jouer (voir tavelor-solve --help)\n");
+    EXPECT_EQ(
+        lancer({"--jouer", "--difficulte", "facile"}).erreurs,
+        "tavelor-solve : --difficulte ne sert pas avec --jouer (voir tavelor-solve --help)\n");
+    EXPECT_EQ(lancer({"--jouer", "--grandes=5"}).erreurs,
+              "tavelor-solve : --grandes attend un nombre de 0 à 4 : « 5 » (voir tavelor-solve "
               "--help)\n");
+    EXPECT_EQ(lancer({"--jouer", "--manches"}).erreurs,
+              "tavelor-solve : --manches attend un nombre de 1 à 1000 : valeur manquante (voir "
+              "tavelor-solve --help)\n");
     EXPECT_EQ(lancer({"--jouer", "--secondes", "3601"}).erreurs,
               "tavelor-solve : --secondes attend un nombre de 0 à 3600 : « 3601 » (voir "
               "tavelor-solve --help)\n");
     EXPECT_EQ(lancer({"--manches", "2"}).erreurs,
-              "tavelor-solve : option inconnue « --manches » (voir tavelor-solve --help)\n");
+              "tavelor-solve : --manches ne sert qu'avec --jouer (voir tavelor-solve --help)\n");
+    EXPECT_EQ(
+        lancer({"--generer", "2", "--secondes", "3"}).erreurs,
+        "tavelor-solve : --secondes ne sert pas avec --generer (voir tavelor-solve --help)\n");
 }
 
 TEST(Jouer, ItsHelpAloneOrAfterTheOthers) {
@@ -121,6 +132,14 @@ TEST(Jouer, LargePlatesAsAsked) {
             EXPECT_EQ(n, grandes);
         }
     }
+    // Their values joined by "=" play the same game.
+    EXPECT_EQ(
+        lancer({"--jouer", "--manches=4", "--grandes=3", "--graine=11", "--secondes=0"},
+               std::string(4, '\n'))
+            .sortie,
+        lancer({"--jouer", "--manches", "4", "--grandes", "3", "--graine", "11", "--secondes", "0"},
+               std::string(4, '\n'))
+            .sortie);
     // Without a seed, the total names the one drawn, which plays the same game again.
     const Execution une = lancer({"--jouer", "--manches", "3"}, "\n\n\n");
     const std::smatch graine = [&] {

@@ -56,11 +56,8 @@ inline fs::path dossier_du_test() {
     return modele;
 }
 
-// Arguments are quoted for the shell; the input goes through a file, byte for byte.
-inline Execution lancer(const std::vector<std::string>& arguments, const std::string& entree = "") {
-    const fs::path dossier = dossier_du_test();
-    fs::create_directories(dossier);
-    std::ofstream(dossier / "entree", std::ios::binary) << entree;
+// The program on these arguments, quoted for the shell, without its redirections.
+inline std::string commande_de(const std::vector<std::string>& arguments) {
     // The system's texts in English, whatever the user's language: the tests compare them.
     std::string commande = "LC_ALL=C '" TAVELOR_SOLVE "'";
     for (const std::string& a : arguments) {
@@ -70,6 +67,15 @@ inline Execution lancer(const std::vector<std::string>& arguments, const std::st
         }
         commande += " '" + cite + "'";
     }
+    return commande;
+}
+
+// Arguments are quoted for the shell; the input goes through a file, byte for byte.
+inline Execution lancer(const std::vector<std::string>& arguments, const std::string& entree = "") {
+    const fs::path dossier = dossier_du_test();
+    fs::create_directories(dossier);
+    std::ofstream(dossier / "entree", std::ios::binary) << entree;
+    std::string commande = commande_de(arguments);
     commande += " <'" + (dossier / "entree").string() + "' >'" + (dossier / "sortie").string() +
                 "' 2>'" + (dossier / "erreurs").string() + "'";
     const int brut = std::system(commande.c_str());
@@ -109,8 +115,9 @@ inline void PrintTo(const Cas& cas, std::ostream* os) {
 
 class TavelorSolve : public ::testing::TestWithParam<Cas> {};
 
-// Under AddressSanitizer the address space cannot be limited: its shadow memory needs it all.
-#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer or ThreadSanitizer the address space cannot be limited: their shadow
+// memory needs it all.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 inline constexpr bool espace_limitable = false;
 #else
 inline constexpr bool espace_limitable = true;
@@ -138,6 +145,18 @@ inline Coquille coquille(const std::string& script, const std::vector<std::strin
     }
     fs::remove_all(dossier);
     return c;
+}
+
+// Each command line is refused with status 2, no output, and its line on standard error:
+// "tavelor-solve : " then the message and the pointer to the help.
+inline void refusees(const std::vector<std::pair<std::vector<std::string>, std::string>>& cas) {
+    for (const auto& [arguments, message] : cas) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const Execution e = lancer(arguments);
+        EXPECT_EQ(e.statut, 2);
+        EXPECT_EQ(e.sortie, "");
+        EXPECT_EQ(e.erreurs, "tavelor-solve : " + message + " (voir tavelor-solve --help)\n");
+    }
 }
 
 } // namespace tavelor_solve_test

@@ -144,8 +144,10 @@ TEST(Verifier, JsonFieldsOfAWayAndOfARefusal) {
         (nlohmann::json{{"code", "pas_libre"}, {"texte", "7 n'est pas libre"}, {"position", 5}}));
     EXPECT_EQ(objets[1]["valeur"], nullptr);
     EXPECT_EQ(objets[1]["points"], 0);
-    EXPECT_EQ(objets[2],
-              (nlohmann::json{{"entree", "foo"}, {"ligne", 3}, {"etat", "format_incorrect"}}));
+    EXPECT_EQ(objets[2], (nlohmann::json{{"entree", "foo"},
+                                         {"ligne", 3},
+                                         {"etat", "format_incorrect"},
+                                         {"raison", "7 nombres attendus, 1 lu"}}));
 }
 
 TEST(Verifier, OtherQuestionsAreRefusedBesideIt) {

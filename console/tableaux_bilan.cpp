@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// The JSON object holds the whole game, so it goes out only at the end, as the summary does; the
+// sets' objects are kept written, a few tens of bytes each.
+#include "console/tableaux_bilan.h"
+
+#include "console/questions.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tavelor::console {
+
+TableauBilan::TableauBilan(Tableau tableau, int bas, int haut, bool json)
+    : tableau_(tableau), bas_(bas), haut_(haut), json_(json), par_cible_(bas, haut) {}
+
+std::string TableauBilan::entete() const {
+    if (json_) {
+        return "";
+    }
+    return tableau_ == Tableau::par_cible
+               ? "cible,jeux,grandes_0,grandes_1,grandes_2,grandes_3,grandes_4\n"
+               : "plaque1,plaque2,plaque3,plaque4,plaque5,plaque6,cibles_atteintes,"
+                 "premiere_manquee\n";
+}
+
+void TableauBilan::ajouter(const JeuHasard& jeu, const Reponses& reponses, std::string& lignes) {
+    if (tableau_ == Tableau::par_cible) {
+        compter(par_cible_, jeu, reponses);
+        return;
+    }
+    const ParJeu p = par_jeu(reponses);
+    if (json_) {
+        const Json manquee = p.premiere_manquee ? Json(*p.premiere_manquee) : Json(nullptr);
+        objets_ += objets_.empty() ? "" : ",";
+        objets_ += Json{
+            {"plaques", jeu.plaques},
+            {"cibles_atteintes", p.atteintes},
+            {"premiere_manquee",
+             manquee}}.dump();
+        return;
+    }
+    for (const std::int32_t plaque : jeu.plaques) {
+        lignes += std::to_string(plaque) + ',';
+    }
+    lignes += std::to_string(p.atteintes) + ',';
+    if (p.premiere_manquee) {
+        lignes += std::to_string(*p.premiere_manquee);
+    }
+    lignes += '\n';
+}
+
+std::string TableauBilan::fin() const {
+    if (tableau_ == Tableau::par_jeu) {
+        if (!json_) {
+            return "";
+        }
+        const Json cibles = {{"min", bas_}, {"max", haut_}};
+        return "{\"cibles\":" + cibles.dump() + ",\"par_jeu\":[" + objets_ + "]}\n";
+    }
+    std::string texte;
+    Json lignes = Json::array();
+    for (std::size_t k = 0; k < par_cible_.jeux.size(); ++k) {
+        const int cible = bas_ + static_cast<int>(k);
+        const auto& grandes = par_cible_.jeux[k];
+        if (json_) {
+            lignes.push_back(
+                {{"cible", cible}, {"jeux", par_cible_.total(k)}, {"grandes", grandes}});
+            continue;
+        }
+        texte += std::to_string(cible) + ',' + std::to_string(par_cible_.total(k));
+        for (const std::int64_t n : grandes) {
+            texte += ',' + std::to_string(n);
+        }
+        texte += '\n';
+    }
+    if (json_) {
+        Json objet;
+        objet["cibles"] = {{"min", bas_}, {"max", haut_}};
+        objet["par_cible"] = lignes;
+        return objet.dump() + '\n';
+    }
+    return texte;
+}
+
+} // namespace tavelor::console
