@@ -148,8 +148,8 @@ inline std::string aide_generer() {
 
 // The --jouer section of the help; tavelor-solve --jouer --help shows it alone.
 inline constexpr const char* aide_jouer =
-    "Usage : tavelor-solve --jouer [--manches N] [--secondes S] [--grandes K]\n"
-    "                      [--graine G]\n"
+    "Usage : tavelor-solve --jouer [--manches=N] [--secondes=S] [--grandes=K]\n"
+    "                      [--graine=G]\n"
     "\n"
     "Joue N manches : chacune tire plaques et cible comme HASARD, puis attend la\n"
     "façon du joueur, jugée comme avec --verifier ; à la fin, le total et une ligne\n"
@@ -159,11 +159,11 @@ inline constexpr const char* aide_jouer =
     "une par manche. Au bout du temps, la manche compte 0 (« temps écoulé »). La fin\n"
     "de l'entrée ou Ctrl+C termine la partie avec le total des manches jouées.\n"
     "\n"
-    "  --manches N    le nombre de manches, de 1 à 1000 (par défaut : 5)\n"
-    "  --secondes S   le temps d'une manche, de 0 (sans limite) à 3600 (par défaut :\n"
+    "  --manches=N    le nombre de manches, de 1 à 1000 (par défaut : 5)\n"
+    "  --secondes=S   le temps d'une manche, de 0 (sans limite) à 3600 (par défaut :\n"
     "                 45)\n"
-    "  --grandes K    K plaques parmi 25 50 75 100, de 0 à 4, et 6 - K petites\n"
-    "  --graine G     les mêmes tirages sur toute machine pour le même G, de 0 à\n"
+    "  --grandes=K    K plaques parmi 25 50 75 100, de 0 à 4, et 6 - K petites\n"
+    "  --graine=G     les mêmes tirages sur toute machine pour le même G, de 0 à\n"
     "                 18446744073709551615 (par défaut : au hasard ; le total la\n"
     "                 donne)\n"
     "\n"
