@@ -8,9 +8,8 @@
 #include "base/etat_tirage.h"
 #include "base/nombres.h"
 #include "base/volet.h"
+#include "console/json.h"
 #include "console/options.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <optional>
@@ -19,9 +18,6 @@
 #include <string_view>
 
 namespace tavelor::console {
-
-// Fields in the order a reader expects them, not sorted by name.
-using Json = nlohmann::ordered_json;
 
 // An accepted entry once the window's search has run: what every question starts from.
 struct Probleme {
@@ -34,7 +30,7 @@ struct Probleme {
 // is null.
 struct Ecriture {
     Volet* lignes = nullptr;
-    Json* champs = nullptr;
+    ObjetJson* champs = nullptr;
 };
 
 // Where a question's lines stand: in place of the window's report (one such question at a time),

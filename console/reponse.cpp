@@ -6,8 +6,6 @@
 #include "console/questions.h"
 #include "jeu/solution.h"
 
-#include <nlohmann/json.hpp>
-
 namespace tavelor::console {
 
 Reponse repondre(std::string_view entree, const Reglages& reglages,
@@ -26,11 +24,13 @@ Reponse repondre(std::string_view entree, const Reglages& reglages,
         p.chemin = chemin_trouve(p.etat);
     }
     if (reglages.json) {
-        Json objet = objet_entree(entree, ligne, r.etat);
+        ObjetJson objet(r.texte);
+        champs_entree(objet, entree, ligne, r.etat);
         if (accepte) {
             repondre_questions(p, reglages, {nullptr, &objet});
         }
-        r.texte = texte_json(objet) + '\n';
+        objet.fermer();
+        r.texte += '\n';
         return r;
     }
     if (accepte) {
