@@ -3,6 +3,7 @@
 #include "base/version.h"
 #include "console/bilan_console.h"
 #include "console/en_parallele.h"
+#include "console/equipe.h"
 #include "console/flux_fd.h"
 #include "console/interruption.h"
 #include "console/options.h"
@@ -18,6 +19,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,6 +107,16 @@ void rendre_la_reserve() {
 
 constexpr std::size_t taille_secours = 256 * 1024;
 
+// Under a limit on the address space, the C library's heap of 64 MiB a thread soon cannot be
+// mapped, and a thread then tries again and again as it allocates, which made the work hundreds of
+// times slower: one heap serves every thread. Without a limit each keeps its own.
+void heap_pour_la_limite() {
+    struct rlimit limite {};
+    if (::getrlimit(RLIMIT_AS, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY) {
+        une_seule_arene();
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -114,6 +126,7 @@ int main(int argc, char* argv[]) {
         return statut_erreur;
     }
     std::set_new_handler(rendre_la_reserve);
+    heap_pour_la_limite();
     // The system's error texts in the user's language, and nothing else: numbers and the
     // program's own texts stay as they are. Those texts are UTF-8, so the system's are too, even
     // when the character set of the locale is not.

@@ -199,3 +199,27 @@ TEST(TavelorSolveTaches, MemoryRunningOutEndsAfterTheAnswersBefore) {
 }
 
 } // namespace
+
+TEST(TavelorSolveTaches, UnderALimitNoThreadMapsAHeapAgainAndAgain) {
+    if (!espace_limitable) {
+        GTEST_SKIP() << "address space limits do not mix with AddressSanitizer";
+    }
+    if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "strace cannot trace here";
+    }
+    // Every thread of the machine, and a limit that leaves no room for a heap of their own: a
+    // thread that tried to map one at each allocation made thousands of failed calls an entry.
+    const std::string entrees = "for i in $(seq 100); do echo '5 6 6 8 25 100 987'; "
+                                "echo '1 2 3 4 5 6 999'; echo '1 2 4 6 10 100 122'; done > e; ";
+    const Coquille complete = coquille(entrees + "$TS --json < e > attendu", {"attendu"});
+    for (const char* ko : {"60000", "200000"}) {
+        SCOPED_TRACE(ko);
+        const Coquille c = coquille(entrees + "(ulimit -v " + ko +
+                                        "; exec strace -f -qq -e trace=mmap -e status=failed "
+                                        "-o echecs $TS --json < e > sortie); wc -l < echecs > n",
+                                    {"sortie", "n"});
+        ASSERT_EQ(c.statut, 0);
+        EXPECT_TRUE(memes(complete.fichiers[0], c.fichiers[0]));
+        EXPECT_LT(std::stoi(c.fichiers[1]), 20) << c.fichiers[1];
+    }
+}
