@@ -8,10 +8,10 @@
 #include "console/interruption.h"
 #include "console/options.h"
 #include "console/resolution.h"
+#include "console/secours.h"
 #include "console/statut.h"
 #include "console/texte_aide.h"
 
-#include <atomic>
 #include <clocale>
 #include <cstdlib>
 #include <libintl.h>
@@ -90,23 +90,6 @@ int lancer(std::span<const char* const> arguments) {
     return statut;
 }
 
-// Throwing std::bad_alloc needs memory too: once the heap is spent, the run-time library has
-// nothing left to build the exception in and aborts. A reserve taken at start-up, given back the
-// first time an allocation fails, lets that exception be built and caught, so that what was
-// printed goes out and the message follows. The handler can take no argument, hence the one
-// variable of static lifetime; several threads may run out at once, hence atomic.
-std::atomic<void*>& reserve() {
-    static std::atomic<void*> bloc = nullptr;
-    return bloc;
-}
-
-void rendre_la_reserve() {
-    std::free(reserve().exchange(nullptr));
-    std::set_new_handler(nullptr);
-}
-
-constexpr std::size_t taille_secours = 256 * 1024;
-
 // Under a limit on the address space, the C library's heap of 64 MiB a thread soon cannot be
 // mapped, and a thread then tries again and again as it allocates, which made the work hundreds of
 // times slower: one heap serves every thread. Without a limit each keeps its own.
@@ -120,13 +103,11 @@ void heap_pour_la_limite() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    reserve() = std::malloc(taille_secours);
-    if (reserve() == nullptr) {
+    heap_pour_la_limite();
+    if (!prendre_secours()) {
         signaler("tavelor-solve : mémoire insuffisante\n");
         return statut_erreur;
     }
-    std::set_new_handler(rendre_la_reserve);
-    heap_pour_la_limite();
     // The system's error texts in the user's language, and nothing else: numbers and the
     // program's own texts stay as they are. Those texts are UTF-8, so the system's are too, even
     // when the character set of the locale is not.
