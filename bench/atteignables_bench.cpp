@@ -2,9 +2,10 @@
 // What a draw can make, on a batch of pool draws made with fixed seeds: the subsets' values
 // alone, then the fewest steps for every target, then the nearest value to the draw's target.
 // Then the reachability test alone on six numbers, as the nearest value asks it.
-#include "analyse/atteignables.h"
-#include "jeu/cible_atteignable.h"
 #include "jeu/hasard.h"
+#include "valeurs/atteignables.h"
+#include "valeurs/cible_atteignable.h"
+#include "valeurs/valeurs_faites.h"
 
 #include <benchmark/benchmark.h>
 

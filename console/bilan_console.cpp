@@ -9,6 +9,7 @@
 #include "console/bilan_json.h"
 #include "console/equipe.h"
 #include "console/interruption.h"
+#include "console/questions.h"
 #include "console/statut.h"
 
 #include <sys/stat.h>
@@ -151,13 +152,7 @@ class Resultats {
     std::exception_ptr echec_;
 };
 
-// "mémoire insuffisante pour 15 tâches, 3 lancées".
-std::string peu_de_taches(int demandees, int lancees) {
-    return "tavelor-solve : mémoire insuffisante pour " + std::to_string(demandees) + " tâches, " +
-           std::to_string(lancees) + (lancees == 1 ? " lancée\n" : " lancées\n");
-}
-
-int calculer(const ReglagesBilan& options, int taches_demandees, bool json,
+int calculer(const ReglagesBilan& options, int taches_demandees, bool json, Tableau demande,
              std::ostream& sortie_texte) {
     const std::vector<JeuHasard> jeux = jeux_hasard();
     Resultats resultats(jeux.size());
@@ -198,9 +193,18 @@ int calculer(const ReglagesBilan& options, int taches_demandees, bool json,
         signaler(peu_de_taches(demandees, lancees));
     }
 
-    Progression progression(jeux.size(), options.csv && meme_terminal());
+    // Its lines, as they come, in place of the summary.
+    std::optional<TableauBilan> tableau;
+    if (demande != Tableau::aucun) {
+        tableau.emplace(demande, options.bas, options.haut, json);
+    }
+    const bool lignes_au_fil = options.csv || (demande == Tableau::par_jeu && !json);
+    Progression progression(jeux.size(), lignes_au_fil && meme_terminal());
     Totaux totaux;
     std::string sortie;
+    if (tableau) {
+        sortie_texte << tableau->entete();
+    }
     if (options.csv) {
         sortie_texte << "plaque1,plaque2,plaque3,plaque4,plaque5,plaque6,cible,etapes_solution,"
                         "etapes_plus_court\n";
@@ -216,9 +220,13 @@ int calculer(const ReglagesBilan& options, int taches_demandees, bool json,
                 break;
             }
             const Reponses r = resultats.prendre(k);
-            if (options.csv) {
+            if (options.csv || tableau) {
                 sortie.clear();
-                ecrire_csv(sortie, jeux[k].plaques, r);
+                if (tableau) {
+                    tableau->ajouter(jeux[k], r, sortie);
+                } else {
+                    ecrire_csv(sortie, jeux[k].plaques, r);
+                }
                 sortie_texte.write(sortie.data(), static_cast<std::streamsize>(sortie.size()));
                 if (!sortie_texte) {
                     break; // the write error is reported; the rest would go nowhere
@@ -241,7 +249,9 @@ int calculer(const ReglagesBilan& options, int taches_demandees, bool json,
     }
     progression.effacer();
 
-    if (json) {
+    if (tableau) {
+        sortie_texte << tableau->fin();
+    } else if (json) {
         sortie_texte << objet_json_bilan(totaux, options.bas, options.haut) << '\n';
     } else if (!options.csv) {
         for (const std::string& ligne : lignes_bilan(totaux)) {
@@ -254,7 +264,8 @@ int calculer(const ReglagesBilan& options, int taches_demandees, bool json,
 } // namespace
 
 int lancer_bilan(const Options& options, std::ostream& sortie) {
-    return calculer(options.bilan, options.taches, options.reglages.json, sortie);
+    return calculer(options.bilan, options.taches, options.reglages.json,
+                    tableau_demande(options.reglages), sortie);
 }
 
 } // namespace tavelor::console

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Fills the bash completion's lists of questions from the table of questions, at build time:
-// ecrire_completion MODELE SORTIE.
+// Fills the bash completion's lists of questions from the table of questions, and of the options
+// that take a value from the table of options, at build time: ecrire_completion MODELE SORTIE.
+#include "console/options.h"
 #include "console/questions.h"
 
 #include <fstream>
@@ -8,19 +9,28 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 using namespace tavelor::console;
 
+std::string liste(const std::vector<std::string_view>& noms) {
+    std::string texte;
+    for (const std::string_view nom : noms) {
+        texte += (texte.empty() ? "" : " ") + std::string(nom);
+    }
+    return texte;
+}
+
 std::string options_du_mode(Modes mode) {
-    std::string liste;
+    std::vector<std::string_view> noms;
     for (const Question& q : questions()) {
         if (!q.option.empty() && (q.modes & mode) != 0) {
-            liste += (liste.empty() ? "" : " ") + std::string(q.option);
+            noms.push_back(q.option);
         }
     }
-    return liste;
+    return liste(noms);
 }
 
 // Each pair as one quoted word: '--a --b'.
@@ -58,6 +68,7 @@ int main(int argc, char* argv[]) {
     remplacer(texte, "@QUESTIONS@", options_du_mode(en_entrees));
     remplacer(texte, "@QUESTIONS_BILAN@", options_du_mode(en_bilan));
     remplacer(texte, "@EXCLUSIONS@", exclusions());
+    remplacer(texte, "@VALEURS@", liste(options_a_valeur()));
     std::ofstream sortie(argv[2], std::ios::binary);
     sortie << texte;
     sortie.close();

@@ -3,6 +3,7 @@
 
 #include "console/equipe.h"
 #include "console/reponse.h"
+#include "console/statut.h"
 
 #include <algorithm>
 #include <array>
@@ -16,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace tavelor::console {
@@ -41,6 +43,7 @@ struct Lot {
     // entry after the last answered threw.
     std::string reponses;
     std::vector<std::size_t> fins;
+    std::vector<std::string> raisons; // an entry each, for standard error
     bool une_rejetee = false;
     std::exception_ptr echec;
 };
@@ -51,10 +54,11 @@ void repondre_lot(Lot& lot, const Reglages& reglages) {
     flux.exceptions(std::ios::badbit);
     try {
         lot.fins.reserve(lot.entrees.size());
+        lot.raisons.reserve(lot.entrees.size());
         for (std::size_t k = 0; k < lot.entrees.size(); ++k) {
-            const Entree e =
-                resoudre_entree(lot.entrees[k], reglages, flux, lot.premiere_ligne + k);
-            lot.une_rejetee = lot.une_rejetee || rejetee(e);
+            Reponse r = resoudre_entree(lot.entrees[k], reglages, flux, lot.premiere_ligne + k);
+            lot.une_rejetee = lot.une_rejetee || rejetee(r.etat);
+            lot.raisons.push_back(std::move(r.raison));
             lot.fins.push_back(static_cast<std::size_t>(flux.tellp()));
         }
     } catch (...) {
@@ -151,12 +155,14 @@ class Atelier {
         }
         Lot& lot = anneau_[k];
         std::size_t debut = 0;
-        for (const std::size_t fin : lot.fins) {
-            sortie.write(lot.reponses.data() + debut, static_cast<std::streamsize>(fin - debut));
-            debut = fin;
+        for (std::size_t e = 0; e < lot.fins.size(); ++e) {
+            sortie.write(lot.reponses.data() + debut,
+                         static_cast<std::streamsize>(lot.fins[e] - debut));
+            debut = lot.fins[e];
             if (chaque_reponse) {
                 sortie.flush();
             }
+            signaler(lot.raisons[e]);
         }
         compte_rendu.une_rejetee = compte_rendu.une_rejetee || lot.une_rejetee;
         echec_ = lot.echec;

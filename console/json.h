@@ -30,6 +30,9 @@ inline void ecrire_valeur(std::string& sortie, const char* texte) {
 inline void ecrire_valeur(std::string& sortie, const std::string& texte) {
     ecrire_valeur(sortie, std::string_view(texte));
 }
+inline void ecrire_valeur(std::string& sortie, std::nullptr_t) {
+    sortie += "null";
+}
 inline void ecrire_valeur(std::string& sortie, bool b) {
     sortie += b ? "true" : "false";
 }
@@ -41,6 +44,8 @@ requires(!std::same_as<T, bool> && !std::same_as<T, char>) void ecrire_valeur(st
     const auto fin = std::to_chars(chiffres.data(), chiffres.data() + chiffres.size(), n).ptr;
     sortie.append(chiffres.data(), fin);
 }
+// A value or null.
+template <class T> void ecrire_valeur(std::string& sortie, const std::optional<T>& v);
 // Each digit the double carries, as few as tell it apart.
 void ecrire_valeur(std::string& sortie, double x);
 
@@ -57,6 +62,14 @@ requires(!std::convertible_to<const R&, std::string_view>) void ecrire_valeur(st
         ecrire_valeur(sortie, v);
     }
     sortie += ']';
+}
+
+template <class T> void ecrire_valeur(std::string& sortie, const std::optional<T>& v) {
+    if (v) {
+        ecrire_valeur(sortie, *v);
+    } else {
+        ecrire_valeur(sortie, nullptr);
+    }
 }
 
 // An object and the objects and lists within it, in the order they are written. Fields in the

@@ -7,6 +7,7 @@
 #include "analyse/toutes.h"
 #include "jeu/solution.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -89,8 +90,10 @@ constexpr std::array<std::string_view, 1> champs_plus_proche = {"plus_proche"};
 constexpr std::array<std::string_view, 2> champs_toutes = {"nombre_de_facons", "toutes"};
 // Both stand in the report's place: the list has no one way to shorten.
 constexpr std::array<std::string_view, 1> exclues_par_toutes = {"--plus-court"};
+// Each is written in place of the whole game's summary.
+constexpr std::array<std::string_view, 1> exclues_par_cible = {"--par-jeu"};
 
-constexpr std::array<Question, 4> table = {{
+constexpr std::array<Question, 6> table = {{
     {
         .option = "",
         .modes = en_entrees,
@@ -139,6 +142,37 @@ constexpr std::array<Question, 4> table = {{
         .champs = champs_toutes,
         .lente = true,
         .repondre = toutes,
+    },
+    // The whole game's questions: console/tableaux_bilan.h writes them.
+    {
+        .option = "--par-cible",
+        .modes = en_bilan,
+        .place = Place::rapport,
+        .exclut = exclues_par_cible,
+        .aide = "  --par-cible        au lieu du bilan, une ligne CSV par nombre à trouver :\n"
+                "                     cible,jeux,grandes_0,…,grandes_4 (les jeux de plaques\n"
+                "                     qui l'obtiennent, en tout puis par nombre de grandes\n"
+                "                     plaques) ; avec --json, un objet \"cibles\", \"par_cible\"\n"
+                "                     (des objets \"cible\", \"jeux\", \"grandes\")\n",
+        .aide_json = "",
+        .champs = {},
+        .lente = false,
+        .repondre = nullptr,
+    },
+    {
+        .option = "--par-jeu",
+        .modes = en_bilan,
+        .place = Place::rapport,
+        .exclut = {},
+        .aide = "  --par-jeu          au lieu du bilan, une ligne CSV par jeu de plaques :\n"
+                "                     plaque1,…,plaque6,cibles_atteintes,premiere_manquee\n"
+                "                     (vide s'il les obtient toutes) ; avec --json, un objet\n"
+                "                     \"cibles\", \"par_jeu\" (des objets \"plaques\",\n"
+                "                     \"cibles_atteintes\", \"premiere_manquee\")\n",
+        .aide_json = "",
+        .champs = {},
+        .lente = false,
+        .repondre = nullptr,
     },
 }};
 
@@ -200,7 +234,7 @@ std::span<const Question> questions() {
 }
 
 std::optional<std::size_t> question(std::string_view option, Mode mode) {
-    const Modes m = mode == Mode::bilan ? en_bilan : en_entrees;
+    const Modes m = en_mode(mode);
     for (std::size_t k = 0; k < table.size(); ++k) {
         if (!option.empty() && table[k].option == option && (table[k].modes & m) != 0) {
             return k;
@@ -223,8 +257,9 @@ std::optional<std::string> exclusion(const Reglages& reglages) {
             continue;
         }
         for (const std::string_view autre : table[k].exclut) {
-            const std::optional<std::size_t> j = question(autre, Mode::entrees);
-            if (j && posee(reglages, *j)) {
+            const auto j = std::find_if(table.begin(), table.end(),
+                                        [&](const Question& q) { return q.option == autre; });
+            if (j != table.end() && posee(reglages, static_cast<std::size_t>(j - table.begin()))) {
                 return std::string(table[k].option) + " et " + std::string(autre);
             }
         }
@@ -232,12 +267,24 @@ std::optional<std::string> exclusion(const Reglages& reglages) {
     return std::nullopt;
 }
 
-std::string aide_questions() {
+std::string aide_questions(Modes mode) {
     std::string texte;
     for (const Question& q : table) {
-        texte += q.aide;
+        if ((q.modes & mode) != 0) {
+            texte += q.aide;
+        }
     }
     return texte;
+}
+
+Tableau tableau_demande(const Reglages& reglages) {
+    for (const Tableau t : {Tableau::par_cible, Tableau::par_jeu}) {
+        const auto k = question(t == Tableau::par_cible ? "--par-cible" : "--par-jeu", Mode::bilan);
+        if (k && posee(reglages, *k)) {
+            return t;
+        }
+    }
+    return Tableau::aucun;
 }
 
 std::string aide_json(std::string_view debut) {
@@ -280,7 +327,7 @@ void repondre_questions(const Probleme& probleme, const Reglages& reglages,
         }
         const bool ses_lignes = table[k].place == Place::apres || k == au_rapport;
         const Ecriture e{ses_lignes ? ecriture.lignes : nullptr, ecriture.champs};
-        if (e.lignes != nullptr || e.champs != nullptr) {
+        if (table[k].repondre != nullptr && (e.lignes != nullptr || e.champs != nullptr)) {
             table[k].repondre(probleme, e);
         }
     }

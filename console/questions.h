@@ -10,6 +10,7 @@
 #include "base/volet.h"
 #include "console/json.h"
 #include "console/options.h"
+#include "console/tableaux_bilan.h"
 
 #include <cstddef>
 #include <optional>
@@ -53,7 +54,8 @@ struct Question {
     // It can take tens of milliseconds a draw (every way: up to 25 ms under the sanitizers): the
     // fuzz target keeps its inputs short.
     bool lente = false;
-    // Works out its answer and writes it where `ecriture` says.
+    // Works out its answer and writes it where `ecriture` says; null for the whole game's
+    // questions.
     void (*repondre)(const Probleme& probleme, const Ecriture& ecriture) = nullptr;
 };
 
@@ -74,9 +76,12 @@ std::optional<std::string> exclusion(const Reglages& reglages);
 void repondre_questions(const Probleme& probleme, const Reglages& reglages,
                         const Ecriture& ecriture);
 
-// --help's lines on the questions' options; its paragraph on the JSON fields, from `debut`
-// (the fields of every entry) to the questions', folded to fit.
-std::string aide_questions();
+// The whole game's table the questions asked call for.
+Tableau tableau_demande(const Reglages& reglages);
+
+// --help's lines on the options of the questions of `mode`; its paragraph on the JSON fields, from
+// `debut` (the fields of every entry) to the questions', folded to fit.
+std::string aide_questions(Modes mode);
 std::string aide_json(std::string_view debut);
 
 } // namespace tavelor::console

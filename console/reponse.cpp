@@ -6,7 +6,23 @@
 #include "console/questions.h"
 #include "jeu/solution.h"
 
+#include <string>
+
 namespace tavelor::console {
+namespace {
+
+// A reason quotes the entry's bytes: on a terminal, a control character among them could move the
+// cursor or change the colours, so each one shows as '?'.
+std::string lisible(std::string texte) {
+    for (char& c : texte) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') {
+            c = '?';
+        }
+    }
+    return texte;
+}
+
+} // namespace
 
 Reponse repondre(std::string_view entree, const Reglages& reglages,
                  std::optional<std::size_t> ligne) {
@@ -18,6 +34,12 @@ Reponse repondre(std::string_view entree, const Reglages& reglages,
         return r;
     }
     const bool accepte = r.etat == Entree::acceptee;
+    const std::string raison =
+        !accepte && (reglages.json || reglages.raisons) ? raison_refus(entree) : "";
+    if (reglages.raisons && !raison.empty()) {
+        r.raison =
+            (ligne ? "ligne " + std::to_string(*ligne) + " : " : "") + lisible(raison) + '\n';
+    }
     if (accepte) {
         chercher_solution(p.etat);
         p.nombres = en_jeu(p.etat.plaques);
@@ -26,6 +48,9 @@ Reponse repondre(std::string_view entree, const Reglages& reglages,
     if (reglages.json) {
         ObjetJson objet(r.texte);
         champs_entree(objet, entree, ligne, r.etat);
+        if (!raison.empty()) {
+            objet.champ("raison", raison);
+        }
         if (accepte) {
             repondre_questions(p, reglages, {nullptr, &objet});
         }

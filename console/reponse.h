@@ -18,6 +18,9 @@ struct Reponse {
     // what the panes would receive (the draw line and the answers of the questions asked, or the
     // error line), then an empty line; as JSON, one object on one line.
     std::string texte;
+    // With Reglages::raisons, a refused entry's first fault for standard error, line end
+    // included, after "ligne N : " when it came from a file; empty otherwise.
+    std::string raison;
 };
 
 // CHOIX  PERSONNEL then SOLUTION's search on a fresh draw, and the questions `reglages` ask.

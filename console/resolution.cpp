@@ -3,6 +3,7 @@
 
 #include "console/interruption.h"
 #include "console/reponse.h"
+#include "console/statut.h"
 
 #include <cerrno>
 #include <string>
@@ -15,11 +16,12 @@ constexpr std::string_view marque_utf8 = "\xEF\xBB\xBF";
 
 } // namespace
 
-Entree resoudre_entree(std::string_view entree, const Reglages& reglages, std::ostream& sortie,
-                       std::optional<std::size_t> ligne) {
-    const Reponse reponse = repondre(entree, reglages, ligne);
+Reponse resoudre_entree(std::string_view entree, const Reglages& reglages, std::ostream& sortie,
+                        std::optional<std::size_t> ligne) {
+    Reponse reponse = repondre(entree, reglages, ligne);
     sortie << reponse.texte;
-    return reponse.etat;
+    reponse.texte.clear();
+    return reponse;
 }
 
 int lire_lignes(std::istream& entrees,
@@ -71,11 +73,12 @@ CompteRendu resoudre_lignes(std::istream& entrees, std::ostream& sortie, const R
     }
     compte_rendu.erreur_lecture =
         lire_lignes(entrees, [&](std::string_view ligne, std::size_t numero) {
-            const Entree resultat = resoudre_entree(ligne, reglages, sortie, numero);
-            compte_rendu.une_rejetee = compte_rendu.une_rejetee || rejetee(resultat);
+            const Reponse reponse = resoudre_entree(ligne, reglages, sortie, numero);
+            compte_rendu.une_rejetee = compte_rendu.une_rejetee || rejetee(reponse.etat);
             if (!vider || vider()) {
                 sortie.flush();
             }
+            signaler(reponse.raison);
             return static_cast<bool>(sortie);
         });
     return compte_rendu;

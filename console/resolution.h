@@ -4,6 +4,7 @@
 #pragma once
 
 #include "console/options.h"
+#include "console/reponse.h"
 #include "jeu/choix_personnel.h"
 
 #include <cstddef>
@@ -18,8 +19,9 @@ namespace tavelor::console {
 // Prints the answer to one entry: as text, the lines the panes would receive (the draw line and
 // the report, or the one error line) and an empty line closing the block; as JSON, one line.
 // Nothing for an empty entry. `ligne` is the entry's line number when it came from a file.
-Entree resoudre_entree(std::string_view entree, const Reglages& reglages, std::ostream& sortie,
-                       std::optional<std::size_t> ligne = std::nullopt);
+// Returns the answer, its text gone out: its state and its reason for standard error.
+Reponse resoudre_entree(std::string_view entree, const Reglages& reglages, std::ostream& sortie,
+                        std::optional<std::size_t> ligne = std::nullopt);
 
 struct CompteRendu {
     bool une_rejetee = false;
@@ -37,7 +39,8 @@ int lire_lignes(std::istream& entrees,
                 const std::function<bool(std::string_view entree, std::size_t ligne)>& traiter);
 
 // Answers each entry lire_lignes reads, in turn. After each entry the output is flushed when
-// `vider` says so (always when it is empty). Stops at once when the output fails.
+// `vider` says so (always when it is empty), then its reason, if any, goes to standard error. Stops
+// at once when the output fails.
 CompteRendu resoudre_lignes(std::istream& entrees, std::ostream& sortie,
                             const Reglages& reglages = {}, const std::function<bool()>& vider = {});
 

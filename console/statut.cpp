@@ -26,6 +26,11 @@ void signaler_errno(std::string_view quoi, int erreur) {
     signaler("tavelor-solve : " + std::string(quoi) + " : " + std::strerror(erreur) + "\n");
 }
 
+std::string peu_de_taches(int demandees, int lancees) {
+    return "tavelor-solve : mémoire insuffisante pour " + std::to_string(demandees) + " tâches, " +
+           std::to_string(lancees) + (lancees == 1 ? " lancée\n" : " lancées\n");
+}
+
 int terminer(std::ostream& sortie, const SortieFd& tampon, int statut) {
     sortie.flush();
     if (tampon.erreur() != 0) {

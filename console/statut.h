@@ -6,6 +6,7 @@
 #include "console/flux_fd.h"
 
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace tavelor::console {
@@ -22,6 +23,9 @@ void signaler(std::string_view message);
 
 // "tavelor-solve : quoi : the system's text for erreur".
 void signaler_errno(std::string_view quoi, int erreur);
+
+// "tavelor-solve : mémoire insuffisante pour 15 tâches, 3 lancées", with its line end.
+std::string peu_de_taches(int demandees, int lancees);
 
 // The output's last bytes go out here; a failed write is reported and overrides the status.
 int terminer(std::ostream& sortie, const SortieFd& tampon, int statut);

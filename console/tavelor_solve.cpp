@@ -5,6 +5,7 @@
 #include "console/en_parallele.h"
 #include "console/equipe.h"
 #include "console/flux_fd.h"
+#include "console/generer_console.h"
 #include "console/interruption.h"
 #include "console/options.h"
 #include "console/resolution.h"
@@ -48,13 +49,15 @@ int lancer(std::span<const char* const> arguments) {
     switch (options.action) {
     case Action::aide:
         if (options.mode == Mode::bilan) {
-            sortie << aide_bilan;
+            sortie << aide_bilan();
+        } else if (options.mode == Mode::generer) {
+            sortie << aide_generer();
         } else {
-            sortie << aide() << '\n' << aide_bilan;
+            sortie << aide() << '\n' << aide_bilan() << '\n' << aide_generer();
         }
         return terminer(sortie, tampon, statut_ok);
     case Action::version:
-        sortie << "tavelor-solve " << tavelor::version << '\n';
+        sortie << "tavelor-solve " << tavelor::version << '\n' << texte_droits;
         return terminer(sortie, tampon, statut_ok);
     case Action::resoudre:
         break;
@@ -63,9 +66,18 @@ int lancer(std::span<const char* const> arguments) {
     if (options.mode == Mode::bilan) {
         return terminer(sortie, tampon, lancer_bilan(options, sortie));
     }
+    if (options.mode == Mode::generer) {
+        return terminer(sortie, tampon, lancer_generer(options, sortie, tampon.terminal()));
+    }
+    // A user reading standard error learns there why each entry refused is refused.
+    Reglages reglages = options.reglages;
+    reglages.raisons = ::isatty(STDERR_FILENO) == 1;
     if (options.entree) {
-        const tavelor::Entree resultat = resoudre_entree(*options.entree, options.reglages, sortie);
-        return terminer(sortie, tampon, tavelor::rejetee(resultat) ? statut_rejet : statut_ok);
+        const Reponse reponse = resoudre_entree(*options.entree, reglages, sortie);
+        const int statut =
+            terminer(sortie, tampon, tavelor::rejetee(reponse.etat) ? statut_rejet : statut_ok);
+        signaler(reponse.raison);
+        return statut;
     }
     if (entree_est_la_sortie()) {
         signaler("tavelor-solve : l'entrée standard est aussi le fichier de sortie\n");
@@ -76,7 +88,7 @@ int lancer(std::span<const char* const> arguments) {
     // Each entry goes out at once to a terminal, or when the input has nothing more waiting:
     // a slow producer sees every answer as it comes, a large file does not pay a write each.
     const CompteRendu compte_rendu =
-        resoudre_lignes_en_parallele(entrees, sortie, options.reglages, options.taches,
+        resoudre_lignes_en_parallele(entrees, sortie, reglages, options.taches,
                                      {tampon.terminal(), [&] { return lecture.en_attente(); }});
     const int statut =
         terminer(sortie, tampon, compte_rendu.une_rejetee ? statut_rejet : statut_ok);

@@ -3,6 +3,7 @@
 // whole game, in 80 columns. Each question's lines come from its row in console/questions.cpp.
 #pragma once
 
+#include "bilan/generer.h"
 #include "console/questions.h"
 
 #include <string>
@@ -30,21 +31,27 @@ inline constexpr const char* aide_debut =
 
 inline constexpr const char* aide_options =
     "  --json          un objet JSON par entrée non vide, un par ligne\n"
-    "  --taches N      répond aux lignes de l'entrée standard sur N tâches en\n"
+    "  --taches=N      répond aux lignes de l'entrée standard sur N tâches en\n"
     "                  parallèle, de 1 à 1024 (par défaut : une par cœur) ; la\n"
     "                  sortie est la même pour tout N\n"
     "  -h, --help      affiche cette aide\n"
-    "  --version       affiche la version\n"
+    "  --version       affiche la version et la licence\n"
     "  --              termine les options ; utile seulement devant un argument qui\n"
     "                  commence par -- ou qui vaut -h\n"
     "\n"
+    "Une option à valeur la prend après = ou dans l'argument suivant : --taches=4\n"
+    "ou --taches 4.\n"
+    "\n"
     "Sortie texte, par entrée : la ligne du tirage puis les étapes, ou la ligne\n"
-    "d'erreur, puis une ligne vide ; rien pour une entrée vide.\n";
+    "d'erreur, puis une ligne vide ; rien pour une entrée vide. Si l'erreur\n"
+    "standard est un terminal, elle reçoit la première faute de chaque entrée\n"
+    "refusée, précédée de « ligne N : » pour une ligne de l'entrée standard.\n";
 
 // The JSON paragraph's opening: the questions' fields follow.
 inline constexpr const char* aide_json_debut =
     "Sortie JSON, par entrée : \"entree\", \"ligne\" (entrée standard seulement), \"etat\" "
-    "(\"accepte\", \"format_incorrect\", \"valeurs_incorrectes\") ; si acceptée,";
+    "(\"accepte\", \"format_incorrect\", \"valeurs_incorrectes\") ; si refusée, \"raison\" "
+    "(sa première faute) ; si acceptée,";
 
 inline constexpr const char* aide_fin =
     "\n"
@@ -57,17 +64,19 @@ inline constexpr const char* aide_fin =
 
 // The help of the entries' mode.
 inline std::string aide() {
-    return aide_debut + aide_questions() + aide_options + aide_json(aide_json_debut) + aide_fin;
+    return aide_debut + aide_questions(en_entrees) + aide_options + aide_json(aide_json_debut) +
+           aide_fin;
 }
 
 // The --bilan section of the help; tavelor-solve --bilan --help shows it alone.
-inline constexpr const char* aide_bilan =
-    "Usage : tavelor-solve --bilan [--cibles MIN-MAX] [--csv | --json] [--taches N]\n"
+inline constexpr const char* aide_bilan_debut =
+    "Usage : tavelor-solve --bilan [--cibles=MIN-MAX] [--csv | --json] [--taches=N]\n"
+    "                      [--par-cible | --par-jeu]\n"
     "\n"
     "Résout comme SOLUTION chaque jeu de plaques que HASARD peut tirer contre chaque\n"
     "nombre à trouver, et écrit le bilan du jeu ; ne lit aucune entrée.\n"
     "\n"
-    "  --cibles MIN-MAX   les nombres à trouver de MIN à MAX, de 100 à 999 (tous par\n"
+    "  --cibles=MIN-MAX   les nombres à trouver de MIN à MAX, de 100 à 999 (tous par\n"
     "                     défaut)\n"
     "  --csv              une ligne CSV par problème au lieu du bilan :\n"
     "                     plaque1,…,plaque6,cible,etapes_solution,etapes_plus_court\n"
@@ -77,13 +86,63 @@ inline constexpr const char* aide_bilan =
     "                     \"jeux\", \"problemes\", \"avec_solution\", de 0 à 4 grandes\n"
     "                     plaques), \"etapes_solution\" et \"etapes_plus_court\" (six\n"
     "                     nombres, de 0 à 5 étapes)\n"
-    "  --taches N         N tâches en parallèle, de 1 à 1024 (par défaut : une par\n"
+    "  --taches=N         N tâches en parallèle, de 1 à 1024 (par défaut : une par\n"
     "                     cœur) ; la sortie est la même pour tout N ; si la mémoire\n"
-    "                     manque, autant qu'il en démarre (signalé si N est donné)\n"
+    "                     manque, autant qu'il en démarre (signalé si N est donné)\n";
+
+inline constexpr const char* aide_bilan_fin =
     "\n"
     "Sur un terminal, l'erreur standard montre l'avancement, sauf si les lignes CSV\n"
     "s'affichent sur le même terminal. Interrompu par le signal INT, TERM ou HUP, le\n"
     "bilan s'arrête : la sortie garde les lignes complètes, sans le résumé, et le\n"
     "programme se termine par ce signal. Statut : 0, ou 2 pour une erreur d'usage,\n"
     "d'écriture ou un manque de mémoire (pas même une tâche).\n";
+
+// What --version says after the version, as GNU tools say it: who holds the copyright and under
+// which licence, as LICENSE and debian/copyright give them.
+inline constexpr const char* texte_droits =
+    "Copyright (C) 2026 The Tavelor authors\n"
+    "Licence MIT <https://opensource.org/licenses/MIT>.\n"
+    "Ce logiciel est libre et fourni tel quel, sans aucune garantie.\n";
+
+inline std::string aide_bilan() {
+    return aide_bilan_debut + aide_questions(en_bilan) + aide_bilan_fin;
+}
+
+// The --generer section of the help; tavelor-solve --generer --help shows it alone.
+inline std::string aide_generer() {
+    return "Usage : tavelor-solve --generer N [--grandes=K] [--difficulte=NIVEAU]\n"
+           "                      [--graine=G] [--json] [--taches=N]\n"
+           "\n"
+           "Tire N problèmes comme HASARD et les écrit un par ligne, au format d'une\n"
+           "entrée : tavelor-solve --generer 10 | tavelor-solve les résout. Aucun ne se\n"
+           "répète.\n"
+           "\n"
+           "  --grandes=K        K des grandes plaques 25 50 75 100, de 0 à 4, et 6 - K\n"
+           "                     petites (par défaut : comme HASARD)\n"
+           "  --difficulte=NIVEAU  garde seulement les problèmes de ce niveau :\n"
+           "                     facile     une solution en 3 étapes au plus et 20 façons\n"
+           "                                au moins\n"
+           "                     difficile  une solution, en 5 étapes au moins ou en 3\n"
+           "                                façons au plus\n"
+           "                     moyen      tout autre problème avec une solution\n"
+           "                     impossible aucune solution\n"
+           "  --graine=G         la même sortie partout pour le même G, de 0 à 2^64 - 1 ;\n"
+           "                     sans elle, une graine de l'horloge, écrite sur l'erreur\n"
+           "                     standard\n"
+           "  --json             un objet JSON par problème : \"entree\", \"plaques\",\n"
+           "                     \"cible\", \"solution\", \"etapes_plus_court\" (null sans\n"
+           "                     solution), \"nombre_de_facons\", \"ecart\" (0 avec une\n"
+           "                     solution) et \"difficulte\"\n"
+           "  --taches=N         N tâches en parallèle, de 1 à 1024 (par défaut : une par\n"
+           "                     cœur) ; la sortie est la même pour tout N\n"
+           "\n"
+           "Après " +
+           std::to_string(essais_sans_succes_max) +
+           " problèmes tirés de suite sans un nouveau du niveau demandé, le\n"
+           "programme le dit sur l'erreur standard et s'arrête avec le statut 1 après\n"
+           "ceux trouvés. Interrompu par le signal INT, TERM ou HUP, il garde les lignes\n"
+           "complètes et se termine par ce signal. Statut : 0, 1 s'il en manque, ou 2\n"
+           "pour une erreur d'usage, d'écriture ou un manque de mémoire.\n";
+}
 } // namespace tavelor::console

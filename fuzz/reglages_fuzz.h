@@ -46,7 +46,9 @@ inline tavelor::console::Reglages reglages_de(std::uint8_t octet, std::string_vi
     const auto questions = tavelor::console::questions();
     unsigned bit = 0;
     for (std::size_t k = 0; k < questions.size() && bit < 8; ++k) {
-        if (questions[k].option.empty()) {
+        // The whole game's questions have nothing to say of an entry.
+        if (questions[k].option.empty() ||
+            (questions[k].modes & tavelor::console::en_entrees) == 0) {
             continue;
         }
         while (bit == bit_json || bit == bit_parallele) {

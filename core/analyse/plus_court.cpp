@@ -7,10 +7,13 @@
 #include "analyse/plus_court.h"
 
 #include "base/ensembles_vus.h"
+#include "base/melange.h"
 #include "base/operations.h"
 #include "base/sous_ensembles.h"
 #include "jeu/chercher.h"
 #include "jeu/solution.h"
+#include "valeurs/cible_atteignable.h"
+#include "valeurs/sous_ensembles_minimaux.h"
 
 #include <algorithm>
 #include <array>
@@ -48,7 +51,7 @@ class CourseLimitee {
     CourseLimitee(std::int64_t cible, int etapes, const std::vector<unsigned>& sous_ensembles)
         : cible_(cible), etapes_(etapes), sous_ensembles_(sous_ensembles), echecs_(echecs_du_fil()),
           tables_(tables_de_la_course()) {
-        echecs_.nouvelle_serie();
+        echecs_.vider();
         for (std::size_t c = 0; c < sous_ensembles.size(); ++c) {
             for (unsigned u = 1; u < nombre_masques; ++u) {
                 if ((u & sous_ensembles[c]) == u) {
@@ -101,7 +104,7 @@ class CourseLimitee {
         for (const std::uint64_t part : c.parts) {
             c.hachage = (c.hachage ^ part) * 0x100000001B3ull;
         }
-        c.hachage *= 0x9E3779B97F4A7C15ull;
+        c.hachage = melanger(c.hachage);
         return c;
     }
 
@@ -192,17 +195,6 @@ class CourseLimitee {
     TablesValeurs& tables_;
 };
 
-// The subsets of `taille` numbers among n that make `cible`, as `fait` tells.
-template <typename Fait> std::vector<unsigned> sous_ensembles(int n, int taille, Fait&& fait) {
-    std::vector<unsigned> s;
-    for (unsigned m = 1; m < (1u << n); ++m) {
-        if (tavelor::taille(m) == taille && fait(m)) {
-            s.push_back(m);
-        }
-    }
-    return s;
-}
-
 // The window's first way, read back from its step texts. It is asked for targets that need all
 // six numbers, most often known to be made, so the search skips the test that tells a target
 // out of reach; it still finds none for those.
@@ -216,74 +208,32 @@ std::optional<Chemin> chemin_fenetre(const Nombres& a, std::uint16_t cible) {
     return chemin_trouve(etat);
 }
 
-} // namespace
-
-std::optional<Chemin> plus_court(const Atteignables& at, const Nombres& a, int n,
-                                 std::int64_t cible) {
-    n = std::clamp(n, 0, nombre_plaques);
-    const int etapes = etapes_minimales(at, cible);
-    if (etapes < 0) {
-        return std::nullopt;
-    }
-    if (etapes == 0) {
-        return Chemin{};
-    }
-    if (etapes == nombre_plaques - 1 && n == nombre_plaques && cible >= 0 && cible <= UINT16_MAX) {
-        // Every way then takes five steps, so the window's first way is the first of the
-        // shortest, and its search, which remembers more, finds it sooner.
-        return chemin_fenetre(a, static_cast<std::uint16_t>(cible));
-    }
-    const auto fait = [&](unsigned m) { return atteignable(at, m, cible); };
-    return CourseLimitee(cible, etapes, sous_ensembles(n, etapes + 1, fait)).chercher(a, n);
-}
-
-namespace {
-
-// Whether the reachability test's tables serve: six numbers for which they are exact, and a
-// target the window's search can be asked about.
-bool tables_servent(const Nombres& a, int n, std::int64_t cible) {
-    return n == nombre_plaques && valeurs_exactes(a, n) && cible >= 1 && cible <= UINT16_MAX;
-}
-
-// `fenetre`, when given, is the window's first way to `cible`.
-std::optional<Chemin> plus_court_de(ValeursFaites& faites, const Nombres& a, int n,
-                                    std::int64_t cible, const Chemin* fenetre) {
-    for (int k = 0; k < n; ++k) {
-        if (a[k] == cible) {
-            return Chemin{};
-        }
-    }
-    // The window's way, when it has the fewest steps, is the first of the shortest.
-    const auto chercher_en = [&](int etapes, const std::vector<unsigned>& s) {
-        if (fenetre != nullptr && fenetre->size() == static_cast<std::size_t>(etapes)) {
-            return std::optional<Chemin>(*fenetre);
-        }
-        return CourseLimitee(cible, etapes, s).chercher(a, n);
-    };
-    // The reachability test's tables say whether four steps or fewer do, and which subsets make
-    // the target.
-    for (int etapes = 1; etapes <= 4; ++etapes) {
-        const auto fait = [&](unsigned m) { return faites.fait(m, cible); };
-        const std::vector<unsigned> s = sous_ensembles(n, etapes + 1, fait);
-        if (!s.empty()) {
-            return chercher_en(etapes, s);
-        }
-    }
-    // Five steps or none: then the window's first way is the first of the shortest.
-    if (fenetre != nullptr) {
-        return *fenetre;
-    }
-    return chemin_fenetre(a, static_cast<std::uint16_t>(cible));
-}
-
+// `fenetre`, when given, is the window's first way to `cible`: it is the first of the shortest
+// whenever it has the fewest steps.
 std::optional<Chemin> plus_court_de(const Nombres& a, int n, std::int64_t cible,
                                     const Chemin* fenetre) {
     n = std::clamp(n, 0, nombre_plaques);
-    if (!tables_servent(a, n, cible)) {
-        return plus_court(calculer_atteignables(a, n), a, n, cible);
+    // The window's search can be asked about six numbers and a target it can hold; when four
+    // steps do not do, every way takes five, and its first way is the first of the shortest.
+    const bool fenetre_sait = n == nombre_plaques && cible >= 1 && cible <= UINT16_MAX;
+    const SousEnsemblesMinimaux s =
+        sous_ensembles_minimaux(a, n, cible, fenetre_sait ? nombre_plaques - 2 : n - 1);
+    if (s.etapes == SousEnsemblesMinimaux::aucune) {
+        return std::nullopt;
     }
-    ValeursFaites faites(a, n, tables_du_fil());
-    return plus_court_de(faites, a, n, cible, fenetre);
+    if (s.etapes == SousEnsemblesMinimaux::au_dela) {
+        if (fenetre != nullptr) {
+            return *fenetre;
+        }
+        return chemin_fenetre(a, static_cast<std::uint16_t>(cible));
+    }
+    if (s.etapes == 0) {
+        return Chemin{};
+    }
+    if (fenetre != nullptr && fenetre->size() == static_cast<std::size_t>(s.etapes)) {
+        return *fenetre;
+    }
+    return CourseLimitee(cible, s.etapes, s.masques).chercher(a, n);
 }
 
 } // namespace
@@ -306,15 +256,6 @@ void ecrire_plus_court(const std::optional<Chemin>& court, Volet& volet) {
 std::optional<Chemin> plus_court(const Nombres& a, int n, std::int64_t cible,
                                  const Chemin& fenetre) {
     return plus_court_de(a, n, cible, &fenetre);
-}
-
-std::optional<Chemin> plus_court(ValeursFaites& faites, const Nombres& a, int n,
-                                 std::int64_t cible) {
-    n = std::clamp(n, 0, nombre_plaques);
-    if (!tables_servent(a, n, cible)) {
-        return plus_court(calculer_atteignables(a, n), a, n, cible);
-    }
-    return plus_court_de(faites, a, n, cible, nullptr);
 }
 
 } // namespace tavelor

@@ -3,11 +3,9 @@
 // window's search order.
 #pragma once
 
-#include "analyse/atteignables.h"
 #include "base/coup.h"
 #include "base/nombres.h"
 #include "base/volet.h"
-#include "jeu/cible_atteignable.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,14 +25,5 @@ void ecrire_plus_court(const std::optional<Chemin>& court, Volet& volet);
 // step): it is the answer whenever no way is shorter, which saves searching again.
 std::optional<Chemin> plus_court(const Nombres& a, int n, std::int64_t cible,
                                  const Chemin& fenetre);
-
-// The same, with at = calculer_atteignables(a, n) already worked out.
-std::optional<Chemin> plus_court(const Atteignables& at, const Nombres& a, int n,
-                                 std::int64_t cible);
-
-// The same, with `faites` the reachability test's tables for a[0..n-1], which it may go on
-// building.
-std::optional<Chemin> plus_court(ValeursFaites& faites, const Nombres& a, int n,
-                                 std::int64_t cible);
 
 } // namespace tavelor

@@ -9,6 +9,8 @@
 // for, each found from a split into two smaller subsets.
 #include "analyse/toutes.h"
 
+#include "base/melange.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -105,7 +107,7 @@ class Catalogue {
     static constexpr Id vide = ~Id{0};
 
     static std::size_t hacher(Genre g, std::span<const Id> plus, std::span<const Id> moins) {
-        std::uint64_t h = static_cast<std::uint64_t>(g) * 0x9E3779B97F4A7C15u + plus.size();
+        std::uint64_t h = melanger(static_cast<std::uint64_t>(g)) + plus.size();
         const auto melanger = [&h](Id x) {
             h ^= x;
             h *= 0xBF58476D1CE4E5B9u;

@@ -22,7 +22,7 @@ template <typename T, std::size_t K, int bits> class EnsemblesVus {
     EnsemblesVus() : cases_(std::size_t{1} << bits) {}
 
     // Forgets every key: the next run has other numbers or another target.
-    void nouvelle_serie() {
+    void vider() {
         if (++serie_ == 0) { // after 2^32 runs, slots of the first could pass for this one's
             std::fill(cases_.begin(), cases_.end(), Case{});
             serie_ = 1;

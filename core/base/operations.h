@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // One step on two numbers, written once for everything that steps: the search's four operations
-// in its fixed order with its pruning, and the plain set of results that reachability counts.
+// in its fixed order with its pruning, the plain set of results that reachability counts, and
+// the results that build the values of subsets.
 #pragma once
 
 #include "base/coup.h"
@@ -117,6 +118,32 @@ template <typename Garder> void combiner(std::int64_t x, std::int64_t y, Garder&
     if (petit > 0 && grand % petit == 0) {
         garder(grand / petit);
     }
+}
+
+// Whether d divides v, both positive: in 32 bits when they fit, a division several times
+// quicker than in 64.
+inline bool divise(std::int64_t d, std::int64_t v) {
+    if (v < (std::int64_t{1} << 32)) {
+        return static_cast<std::uint32_t>(v) % static_cast<std::uint32_t>(d) == 0;
+    }
+    return v % d == 0;
+}
+
+// Every value one step makes of two positive numbers x and y, handed to voir until it returns
+// true. Products with 1 and quotients by 1 are left out: they give back a number that fewer
+// numbers make. The product never leaves 64 bits for numbers whose product stays below 2^63.
+template <typename Voir> bool essayer_resultats(std::int64_t x, std::int64_t y, Voir&& voir) {
+    const std::int64_t grand = std::max(x, y), petit = std::min(x, y);
+    if (voir(x + y)) {
+        return true;
+    }
+    if (grand != petit && voir(grand - petit)) {
+        return true;
+    }
+    if (petit != 1 && voir(x * y)) {
+        return true;
+    }
+    return petit != 1 && divise(petit, grand) && voir(grand / petit);
 }
 
 } // namespace tavelor

@@ -11,6 +11,7 @@
 #include "bilan/bilan.h"
 
 #include "base/ensembles_vus.h"
+#include "base/melange.h"
 #include "base/operations.h"
 #include "bilan/etapes_cibles.h"
 #include "jeu/chercher.h"
@@ -28,7 +29,7 @@ using Petit = std::uint32_t;
 // was forgotten only meets values met before.
 template <std::size_t K, int bits> class Explores {
   public:
-    void nouvelle_serie() { vus_.nouvelle_serie(); }
+    void vider() { vus_.vider(); }
 
     // Whether the numbers were explored in this run; if not, they are noted as explored.
     bool vu(const Nombres& a) {
@@ -42,7 +43,7 @@ template <std::size_t K, int bits> class Explores {
         }
         std::uint64_t h = 0;
         for (std::size_t k = 0; k < K; ++k) {
-            h = (h + c[k]) * 0x9E3779B97F4A7C15ull;
+            h = melanger(h + c[k]);
         }
         return vus_.vu(c, h);
     }
@@ -58,10 +59,10 @@ struct Repondeur::Tables {
     Explores<4, 12> quatre;
     Explores<5, 8> cinq;
 
-    void nouvelle_serie() {
-        trois.nouvelle_serie();
-        quatre.nouvelle_serie();
-        cinq.nouvelle_serie();
+    void vider() {
+        trois.vider();
+        quatre.vider();
+        cinq.vider();
     }
     bool vu(const Nombres& a, int n) {
         switch (n) {
@@ -168,7 +169,7 @@ Reponses Repondeur::repondre(const Plaques& plaques, int bas, int haut) {
 
     std::vector<std::int8_t> niveaux(r.etapes_plus_court.size() + 1, 0);
     niveaux.back() = 1;
-    tables_->nouvelle_serie();
+    tables_->vider();
     Parcours(*tables_, bas, niveaux).lancer(en_jeu(plaques));
 
     r.etapes_solution.resize(r.etapes_plus_court.size());

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Subsets of up to three plates keep all of their values; those of four and five only note the
-// values that fall in the range, the four-plate ones keeping theirs, duplicates and all, just long
-// enough to be combined with each plate left out.
+// Subsets of up to three plates keep all of their values, built as the floor of values builds
+// them; those of four and five only note the values that fall in the range, the four-plate ones
+// keeping theirs, duplicates and all, just long enough to be combined with each plate left out.
 #include "bilan/etapes_cibles.h"
 
 #include "base/operations.h"
 #include "base/sous_ensembles.h"
+#include "valeurs/paires_triples.h"
 
 #include <algorithm>
 #include <array>
@@ -17,17 +18,8 @@ namespace {
 
 using Valeur = std::int64_t;
 
-// At most 4 values for two plates, 3 splits of 4 ops on 4 values for three.
-template <std::size_t N> struct Liste {
-    std::array<Valeur, N> v;
-    std::size_t n = 0;
-    void ajouter(Valeur x) { v[n++] = x; }
-    const Valeur* begin() const { return v.data(); }
-    const Valeur* end() const { return v.data() + n; }
-};
-using Paire = Liste<4>;
-using Triple = Liste<48>;
-using Quadruple = Liste<4 * 48 * 4 + 3 * 4 * 4 * 4>;
+// Four plates: a plate and three, 4 times 48 values, 4 results each, or two pairs, 3 splits.
+using Quadruple = ListeFixe<4 * 48 * 4 + 3 * 4 * 4 * 4>;
 
 // The fewest steps so far for each value of the range. A value out of the range goes to one slot
 // past its end, whose content is never read: no branch on the range, which most values miss.
@@ -105,36 +97,19 @@ class Fenetres {
 std::vector<std::int8_t> etapes_sur_cinq_plaques(const Plaques& plaques, int bas, int haut) {
     constexpr unsigned tout = (1u << nombre_plaques) - 1;
     Meilleurs meilleurs(bas, haut);
-    std::array<Paire, nombre_masques> paires;
-    std::array<Triple, nombre_masques> triples;
+    PairesTriples pt;
+    construire_paires_triples(plaques, pt);
+    const auto& paires = pt.paires;
+    const auto& triples = pt.triples;
 
     for (int k = 0; k < nombre_plaques; ++k) {
         meilleurs.noter(plaques[k], 0);
     }
     for (unsigned m = 1; m <= tout; ++m) {
-        if (taille(m) == 2) {
-            const int i = std::countr_zero(m), j = std::countr_zero(m & (m - 1));
-            combiner(plaques[i], plaques[j], [&](Valeur r) { paires[m].ajouter(r); });
-            for (const Valeur r : paires[m]) {
-                meilleurs.noter(r, 1);
-            }
+        for (const Valeur r : paires[m]) {
+            meilleurs.noter(r, 1);
         }
-    }
-    for (unsigned m = 1; m <= tout; ++m) {
-        if (taille(m) != 3) {
-            continue;
-        }
-        for (int k = 0; k < nombre_plaques; ++k) {
-            if ((m >> k) & 1) {
-                for (const Valeur y : paires[m & ~(1u << k)]) {
-                    combiner(plaques[k], y, [&](Valeur r) { triples[m].ajouter(r); });
-                }
-            }
-        }
-        Triple& t = triples[m];
-        std::sort(t.v.begin(), t.v.begin() + t.n);
-        t.n = static_cast<std::size_t>(std::unique(t.v.begin(), t.v.begin() + t.n) - t.v.begin());
-        for (const Valeur r : t) {
+        for (const Valeur r : triples[m]) {
             meilleurs.noter(r, 2);
         }
     }

@@ -18,10 +18,12 @@
 #include "jeu/chercher.h"
 
 #include "base/coup.h"
+#include "base/melange.h"
 #include "base/operations.h"
-#include "jeu/cible_atteignable.h"
+#include "valeurs/cible_atteignable.h"
 
 #include <algorithm>
+#include <cassert>
 #include <memory>
 
 namespace tavelor {
@@ -132,7 +134,7 @@ class EchecsConnus {
         static std::uint64_t cle_de(std::uint64_t v) { return v; }
         static std::uint64_t cle_de(const Grande& g) { return g.hachage; }
         std::size_t place(std::uint64_t cle) const {
-            return static_cast<std::size_t>((cle * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
+            return static_cast<std::size_t>(melanger(cle) >> (64 - bits_));
         }
 
         int bits_ = 0;
@@ -352,6 +354,8 @@ class Recherche {
 namespace {
 
 void chercher_de(EtatTirage& etat, const Nombres& a, int n, bool faisable) {
+    assert(!etat.trouve && std::all_of(etat.etapes.begin(), etat.etapes.end(),
+                                       [](const std::string& e) { return e.empty(); }));
     n = std::clamp(n, 0, nombre_plaques);
     Memoire& memoire = memoire_du_fil();
     Recherche recherche(etat.nombre_a_trouver, memoire);

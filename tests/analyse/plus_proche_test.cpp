@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The nearest value and its way; the step texts read back as numbers.
-#include "analyse/atteignables.h"
 #include "analyse/plus_court.h"
 #include "analyse/plus_proche.h"
 #include "base/coup.h"
 #include "jeu/hasard.h"
 #include "reference/plus_court_simple.h"
+#include "valeurs/atteignables.h"
 
 #include <gtest/gtest.h>
 

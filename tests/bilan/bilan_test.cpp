@@ -2,11 +2,11 @@
 // The whole game's answers, set of plates by set: for every target, the steps the search finds
 // and the fewest steps, checked against the search itself and the subsets' values.
 #include "aide.h"
-#include "analyse/atteignables.h"
 #include "bilan/bilan.h"
 #include "bilan/jeux_hasard.h"
 #include "bilan/resume_bilan.h"
 #include "jeu/chercher.h"
+#include "valeurs/atteignables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The fewest steps with at most five plates, against the values of every subset.
-#include "analyse/atteignables.h"
 #include "bilan/etapes_cibles.h"
 #include "bilan/jeux_hasard.h"
+#include "valeurs/atteignables.h"
 
 #include <gtest/gtest.h>
 

@@ -13,15 +13,6 @@ namespace {
 
 using namespace tavelor_solve_test;
 
-std::vector<std::string> lignes_de(const std::string& texte) {
-    std::vector<std::string> v;
-    std::istringstream s(texte);
-    for (std::string l; std::getline(s, l);) {
-        v.push_back(l);
-    }
-    return v;
-}
-
 // The lines a terminal shows for these bytes: a carriage return goes back to the start of the
 // line, and what follows writes over it. Blanks at the end of a line do not show.
 std::vector<std::string> ecran(const std::string& octets) {

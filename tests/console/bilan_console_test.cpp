@@ -11,15 +11,7 @@ namespace {
 
 using tavelor_solve_test::Execution;
 using tavelor_solve_test::lancer;
-
-std::vector<std::string> lignes(const std::string& texte) {
-    std::vector<std::string> v;
-    std::istringstream s(texte);
-    for (std::string l; std::getline(s, l);) {
-        v.push_back(l);
-    }
-    return v;
-}
+using tavelor_solve_test::lignes_de;
 
 bool contient(const std::vector<std::string>& v, const std::string& ligne) {
     return std::find(v.begin(), v.end(), ligne) != v.end();
@@ -29,7 +21,7 @@ TEST(Bilan, CsvHasOneLinePerProblemInOrder) {
     const Execution e = lancer({"--bilan", "--csv", "--cibles", "637-641"});
     ASSERT_EQ(e.statut, 0) << e.erreurs;
     EXPECT_EQ(e.erreurs, "");
-    const std::vector<std::string> l = lignes(e.sortie);
+    const std::vector<std::string> l = lignes_de(e.sortie);
     ASSERT_EQ(l.size(), 1 + 13243u * 5);
     EXPECT_EQ(l[0], "plaque1,plaque2,plaque3,plaque4,plaque5,plaque6,cible,etapes_solution,"
                     "etapes_plus_court");
@@ -69,14 +61,14 @@ TEST(Bilan, CsvHasOneLinePerProblemInOrder) {
 TEST(Bilan, CsvStepsAreTheLinesOfTheSolution) {
     const Execution e = lancer({"--bilan", "--csv", "--cibles", "739-739"});
     ASSERT_EQ(e.statut, 0) << e.erreurs;
-    const std::vector<std::string> l = lignes(e.sortie);
+    const std::vector<std::string> l = lignes_de(e.sortie);
     ASSERT_EQ(l.size(), 1 + 13243u);
     for (std::size_t k = 1; k < l.size(); k += 1201) {
         std::string entree = l[k].substr(0, l[k].find(",,") == std::string::npos ? l[k].size() - 4
                                                                                  : l[k].size() - 2);
         std::replace(entree.begin(), entree.end(), ',', ' ');
         const Execution s = lancer({entree});
-        const std::vector<std::string> bloc = lignes(s.sortie);
+        const std::vector<std::string> bloc = lignes_de(s.sortie);
         ASSERT_GE(bloc.size(), 3u) << entree;
         const bool sans = bloc[1] == "  il n'y a pas de solution !";
         const bool plaque = bloc[1] == "le nombre à trouver figure";
@@ -89,7 +81,7 @@ TEST(Bilan, SummaryOfTheTargetsAsked) {
     const Execution e = lancer({"--bilan", "--cibles", "100-101"});
     ASSERT_EQ(e.statut, 0) << e.erreurs;
     EXPECT_EQ(e.erreurs, "");
-    const std::vector<std::string> l = lignes(e.sortie);
+    const std::vector<std::string> l = lignes_de(e.sortie);
     ASSERT_EQ(l.size(), 11u) << e.sortie;
     EXPECT_EQ(l[0], "jeux de plaques : 13243");
     EXPECT_EQ(l[1], "problèmes : 26486");
@@ -117,7 +109,7 @@ TEST(Bilan, HelpTellsItsOptions) {
              {"--help"}, {"--bilan", "--help"}, {"--bilan", "-h"}}) {
         const Execution e = lancer(arguments);
         EXPECT_EQ(e.statut, 0);
-        for (const char* mot : {"--bilan", "--cibles MIN-MAX", "--csv", "--json", "--taches N",
+        for (const char* mot : {"--bilan", "--cibles=MIN-MAX", "--csv", "--json", "--taches=N",
                                 "mémoire", "signal"}) {
             EXPECT_NE(e.sortie.find(mot), std::string::npos) << mot;
         }

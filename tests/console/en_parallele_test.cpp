@@ -144,12 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
         // 400 MB of rejected entries, "FORMAT DES ENTREES INCORRECT" and an empty line each.
         CasMemoire{"many_entries", "yes \"$(printf 'x%.0s' $(seq 1000))\" | head -n 400000",
                    "--taches 4", "12000000"},
-        // 300 lines of 1 MB, each given back whole in its JSON answer, on 40 threads: neither the
-        // lots in flight nor what each slot of them once held add up.
+        // 300 lines of 1 MB, each given back whole in its JSON answer with the reason it is
+        // refused, on 40 threads: neither the lots in flight nor what each slot of them once held
+        // add up.
         CasMemoire{"long_lines_on_many_threads",
                    "x=$(head -c 1000000 /dev/zero | tr '\\0' x); for i in $(seq 300); do "
                    "echo \"$x\"; done",
-                   "--taches 40 --json", "300015492"}),
+                   "--taches 40 --json", "300026292"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST(TavelorSolveTaches, MemoryRunningOutEndsAfterTheAnswersBefore) {

@@ -46,11 +46,8 @@ inline fs::path dossier_du_test() {
     return modele;
 }
 
-// Arguments are quoted for the shell; the input goes through a file, byte for byte.
-inline Execution lancer(const std::vector<std::string>& arguments, const std::string& entree = "") {
-    const fs::path dossier = dossier_du_test();
-    fs::create_directories(dossier);
-    std::ofstream(dossier / "entree", std::ios::binary) << entree;
+// The program on these arguments, quoted for the shell, without its redirections.
+inline std::string commande_de(const std::vector<std::string>& arguments) {
     // The system's texts in English, whatever the user's language: the tests compare them.
     std::string commande = "LC_ALL=C '" TAVELOR_SOLVE "'";
     for (const std::string& a : arguments) {
@@ -60,6 +57,15 @@ inline Execution lancer(const std::vector<std::string>& arguments, const std::st
         }
         commande += " '" + cite + "'";
     }
+    return commande;
+}
+
+// Arguments are quoted for the shell; the input goes through a file, byte for byte.
+inline Execution lancer(const std::vector<std::string>& arguments, const std::string& entree = "") {
+    const fs::path dossier = dossier_du_test();
+    fs::create_directories(dossier);
+    std::ofstream(dossier / "entree", std::ios::binary) << entree;
+    std::string commande = commande_de(arguments);
     commande += " <'" + (dossier / "entree").string() + "' >'" + (dossier / "sortie").string() +
                 "' 2>'" + (dossier / "erreurs").string() + "'";
     const int brut = std::system(commande.c_str());
@@ -128,6 +134,28 @@ inline Coquille coquille(const std::string& script, const std::vector<std::strin
     }
     fs::remove_all(dossier);
     return c;
+}
+
+// The text's lines, without their line ends.
+inline std::vector<std::string> lignes_de(const std::string& texte) {
+    std::vector<std::string> v;
+    std::istringstream s(texte);
+    for (std::string l; std::getline(s, l);) {
+        v.push_back(l);
+    }
+    return v;
+}
+
+// Each command line is refused with status 2, no output, and its line on standard error:
+// "tavelor-solve : " then the message and the pointer to the help.
+inline void refusees(const std::vector<std::pair<std::vector<std::string>, std::string>>& cas) {
+    for (const auto& [arguments, message] : cas) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const Execution e = lancer(arguments);
+        EXPECT_EQ(e.statut, 2);
+        EXPECT_EQ(e.sortie, "");
+        EXPECT_EQ(e.erreurs, "tavelor-solve : " + message + " (voir tavelor-solve --help)\n");
+    }
 }
 
 } // namespace tavelor_solve_test

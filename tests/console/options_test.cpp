@@ -140,6 +140,17 @@ INSTANTIATE_TEST_SUITE_P(
             bloc_122_court + bloc_format + bloc_999_proche,
             1},
         Cas{"taches_after_dash_dash", {"--", "--taches", "2"}, "", bloc_format, 1},
+        Cas{"taches_joined",
+            {"--taches=2", "--plus-court", "1 2 4 6 10 100 122"},
+            "",
+            bloc_122_court,
+            0},
+        Cas{"taches_joined_on_standard_input",
+            {"--plus-proche", "--taches=3"},
+            "1 2 3 4 5 6 999\nfoo\n1 2 3 4 5 6 999\n",
+            bloc_999_proche + bloc_format + bloc_999_proche,
+            1},
+        Cas{"joined_after_dash_dash", {"--", "--taches=2"}, "", bloc_format, 1},
         // As the other options of this mode, given twice: the last one counts.
         Cas{"taches_twice", {"--taches", "2", "--taches", "1", "1 2 3 4 5 6 999"}, "", bloc_999, 0},
         Cas{"byte_order_mark_skipped",
@@ -203,11 +214,11 @@ TEST(TavelorSolveJson, OneObjectPerNonEmptyLine) {
                      etape(4, "x", 8, 32), etape(30, "x", 32, 960)});
     EXPECT_EQ(o[1]["plus_proche"], (Json{{"valeur", 960}, {"ecart", 39}, {"etapes", vers_960}}));
 
-    // The CR goes, and a byte that is not UTF-8 becomes U+FFFD.
+    // The CR goes, and a byte that is not UTF-8 becomes U+FFFD. A refused entry says why.
     EXPECT_EQ(o[2], Json::parse(R"({"entree": "foo\ufffd", "ligne": 4,
-        "etat": "format_incorrect"})"));
+        "etat": "format_incorrect", "raison": "7 nombres attendus, 1 lu"})"));
     EXPECT_EQ(o[3], Json::parse(R"({"entree": "5 6 6 8 25 100 99", "ligne": 5,
-        "etat": "valeurs_incorrectes"})"));
+        "etat": "valeurs_incorrectes", "raison": "la cible 99 n'est pas entre 100 et 999"})"));
     EXPECT_EQ(o[4]["trouve"], true);
     EXPECT_EQ(o[4]["etapes"], Json::array());
     EXPECT_FALSE(o[4].contains("plus_proche"));
@@ -301,7 +312,10 @@ TEST(TavelorSolveOptions, TachesTakesANumberFrom1To1024) {
     const std::string voir = " (voir tavelor-solve --help)\n";
     const std::string attend = "tavelor-solve : --taches attend un nombre de 1 à 1024 : « ";
     const std::vector<std::pair<std::vector<std::string>, std::string>> cas = {
-        {{"--taches"}, attend + " »" + voir},
+        {{"--taches"},
+         "tavelor-solve : --taches attend un nombre de 1 à 1024 : valeur manquante" + voir},
+        {{"--taches="}, attend + " »" + voir},
+        {{"--taches=0", "1 2 3 4 5 6 999"}, attend + "0 »" + voir},
         {{"--taches", "0"}, attend + "0 »" + voir},
         {{"--taches", "1025"}, attend + "1025 »" + voir},
         {{"--taches", "-2"}, attend + "-2 »" + voir},
@@ -319,10 +333,72 @@ TEST(TavelorSolveOptions, TachesTakesANumberFrom1To1024) {
     }
 }
 
-TEST(TavelorSolveOptions, VersionIsTheProjects) {
+// Each usage error names the option at fault and why: known only in the other mode, given a value
+// it does not take, or lacking its value, whether that value is joined by "=" or not.
+TEST(TavelorSolveOptions, UsageErrorsNameTheOption) {
+    const std::string cibles = "--cibles attend MIN-MAX, de 100 à 999";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cas = {
+        {{"--cibles=100-200"}, "--cibles ne sert qu'avec --bilan"},
+        {{"--cibles", "100-200", "1 2 3 4 5 6 999"}, "--cibles ne sert qu'avec --bilan"},
+        {{"--json", "--csv"}, "--csv ne sert qu'avec --bilan"},
+        {{"--bilan", "--plus-court"}, "--plus-court ne sert pas avec --bilan"},
+        {{"--toutes", "--bilan"}, "--toutes ne sert pas avec --bilan"},
+        {{"--bilan", "--version"}, "--version ne sert pas avec --bilan"},
+        {{"--json=oui"}, "--json ne prend pas de valeur : « --json=oui »"},
+        {{"--plus-court="}, "--plus-court ne prend pas de valeur : « --plus-court= »"},
+        {{"--bilan", "--toutes=1"}, "--toutes ne prend pas de valeur : « --toutes=1 »"},
+        {{"--bilan=1"}, "--bilan ne prend pas de valeur : « --bilan=1 »"},
+        {{"--help=1"}, "--help ne prend pas de valeur : « --help=1 »"},
+        {{"--bilan", "--cibles"}, cibles + " : valeur manquante"},
+        {{"--bilan", "--taches"}, "--taches attend un nombre de 1 à 1024 : valeur manquante"},
+        {{"--bilan", "--cibles=200-100"}, cibles + " : « 200-100 »"},
+        {{"--bilan", "--cibles=100-200=3"}, cibles + " : « 100-200=3 »"},
+        {{"--bilan", "--cibles="}, cibles + " : «  »"},
+        {{"--bilan", "--cibles=100-200", "--cibles", "100-300"}, "option répétée « --cibles »"},
+        {{"--bilan", "--taches=2", "--taches=2"}, "option répétée « --taches »"},
+        {{"--inconnue=3"}, "option inconnue « --inconnue=3 »"},
+        {{"--=3"}, "option inconnue « --=3 »"},
+        {{"--bilan", "--inconnue=3"}, "--bilan ne prend pas l'option « --inconnue=3 »"},
+    };
+    for (const auto& [arguments, erreur] : cas) {
+        const Execution e = lancer(arguments, "1 2 3 4 5 6 999\n");
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        EXPECT_EQ(e.statut, 2);
+        EXPECT_EQ(e.sortie, "");
+        EXPECT_EQ(e.erreurs, "tavelor-solve : " + erreur + " (voir tavelor-solve --help)\n");
+    }
+}
+
+// The whole game reads "--cibles=A-B" and "--taches=N" as it reads them in two words.
+TEST(TavelorSolveOptions, WholeGameValuesJoinedOrNot) {
+    const Execution deux_mots =
+        lancer({"--bilan", "--cibles", "998-999", "--taches", "2", "--json"});
+    const Execution joints = lancer({"--bilan", "--json", "--cibles=998-999", "--taches=2"});
+    EXPECT_EQ(deux_mots.statut, 0);
+    EXPECT_EQ(joints.statut, 0);
+    EXPECT_EQ(joints.erreurs, "");
+    EXPECT_EQ(Json::parse(joints.sortie)["cibles"], (Json{{"min", 998}, {"max", 999}}));
+    EXPECT_EQ(joints.sortie, deux_mots.sortie);
+}
+
+// The version, then the copyright's holder as LICENSE names it and the licence, as GNU tools
+// write them.
+TEST(TavelorSolveOptions, VersionIsTheProjectsWithItsLicence) {
     const Execution e = lancer({"--version"});
     EXPECT_EQ(e.statut, 0);
-    EXPECT_EQ(e.sortie, "tavelor-solve " TAVELOR_VERSION "\n");
+    std::istringstream licence(lire(TAVELOR_LICENCE));
+    std::string titre, vide, droits;
+    std::getline(licence, titre);
+    std::getline(licence, vide);
+    std::getline(licence, droits);
+    ASSERT_EQ(titre, "MIT License");
+    ASSERT_TRUE(droits.starts_with("Copyright (c) ")) << droits;
+    EXPECT_EQ(e.sortie, "tavelor-solve " TAVELOR_VERSION "\n"
+                        "Copyright (C) " +
+                            droits.substr(14) +
+                            "\n"
+                            "Licence MIT <https://opensource.org/licenses/MIT>.\n"
+                            "Ce logiciel est libre et fourni tel quel, sans aucune garantie.\n");
 }
 
 } // namespace

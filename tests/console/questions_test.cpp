@@ -24,7 +24,7 @@ namespace {
 const std::vector<std::string> entrees = {"5 6 6 8 25 100 987", "1 4 6 10 10 100 711",
                                           "10 10 25 50 75 100 100", "1 2 3 4 5 6 999", "foo"};
 
-const std::set<std::string> champs_de_toute_entree = {"entree", "ligne", "etat"};
+const std::set<std::string> champs_de_toute_entree = {"entree", "ligne", "etat", "raison"};
 
 Reglages avec(std::initializer_list<std::size_t> rangs, bool json = false) {
     Reglages r;
@@ -57,9 +57,10 @@ TEST(Questions, TheWindowsWayFirstThenOneOptionARow) {
         SCOPED_TRACE(q[k].option);
         EXPECT_TRUE(q[k].option.starts_with("--"));
         EXPECT_TRUE(noms.insert(q[k].option).second);
-        EXPECT_NE(q[k].repondre, nullptr);
-        for (const Mode mode : {Mode::entrees, Mode::bilan}) {
-            const bool connue = (q[k].modes & (mode == Mode::bilan ? en_bilan : en_entrees)) != 0;
+        // The whole game's questions have their own writer.
+        EXPECT_EQ(q[k].repondre != nullptr, (q[k].modes & en_entrees) != 0);
+        for (const Mode mode : {Mode::entrees, Mode::bilan, Mode::generer}) {
+            const bool connue = (q[k].modes & en_mode(mode)) != 0;
             EXPECT_EQ(question(q[k].option, mode), connue ? std::optional(k) : std::nullopt);
         }
     }
@@ -69,8 +70,9 @@ TEST(Questions, TheWindowsWayFirstThenOneOptionARow) {
 TEST(Questions, ExclusionsNameQuestionsAndCoverTheReportsPlace) {
     const auto q = questions();
     for (std::size_t k = 0; k < q.size(); ++k) {
+        const Mode mode = (q[k].modes & en_entrees) != 0 ? Mode::entrees : Mode::bilan;
         for (const std::string_view autre : q[k].exclut) {
-            const auto j = question(autre, Mode::entrees);
+            const auto j = question(autre, mode);
             ASSERT_TRUE(j.has_value()) << autre;
             EXPECT_NE(*j, k);
             // Named once: the message names the row's option first.
@@ -79,7 +81,8 @@ TEST(Questions, ExclusionsNameQuestionsAndCoverTheReportsPlace) {
             }
         }
         for (std::size_t j = k + 1; j < q.size(); ++j) {
-            if (k != 0 && q[k].place == Place::rapport && q[j].place == Place::rapport) {
+            if (k != 0 && q[k].place == Place::rapport && q[j].place == Place::rapport &&
+                (q[k].modes & q[j].modes) != 0) {
                 EXPECT_TRUE(exclues(k, j)) << q[k].option << " " << q[j].option;
             }
         }
@@ -160,7 +163,7 @@ TEST(Questions, AnAnswerAfterTheReportLeavesTheReportAsItIs) {
 }
 
 TEST(Questions, TheHelpNamesEveryQuestionAndField) {
-    const std::string texte = aide();
+    const std::string texte = aide() + aide_bilan();
     for (const Question& question : questions()) {
         EXPECT_NE(texte.find(question.aide), std::string::npos) << question.option;
         EXPECT_NE(texte.find(question.option), std::string::npos) << question.option;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Whether one value can be made from the numbers in play, each used at most once, whatever the
-// order of the steps: the question the search asks before it goes through a draw to the end.
+// The store of the values of subsets of up to four numbers: one open-addressing table per set
+// of three or four, and lists of the pairs' and triples' values, kept from one call to the next
+// and remembering which numbers they were built for.
 #pragma once
 
+#include "base/melange.h"
 #include "base/nombres.h"
 
 #include <algorithm>
@@ -27,8 +29,9 @@ class TablesValeurs {
     TablesValeurs(const TablesValeurs&) = delete;
     TablesValeurs& operator=(const TablesValeurs&) = delete;
 
-    // Starts a call: every entry written before is now stale.
-    void nouvel_appel();
+    // Empties every table at once, for a call on other numbers: each entry written before is now
+    // stale.
+    void vider();
 
     // How far the tables hold the values of a[0..n-1]'s subsets, built to the end: they depend
     // on the numbers only, so a later call on the same numbers, whatever its target, takes them
@@ -44,9 +47,19 @@ class TablesValeurs {
         tenue_ = t;
     }
 
-    // The values of each pair and of each set of three as lists, beside their tables, defined
-    // where they are built.
-    struct Listes;
+    // The values of each pair and of each set of three as lists, beside their tables. Left
+    // uninitialised: a call fills what it reads.
+    struct Listes {
+        struct Deux {
+            std::array<std::int64_t, 4> v; // unused slots hold 0, never a value
+        };
+        struct Trois {
+            std::array<std::int64_t, 48> v;
+            int taille;
+        };
+        std::array<Deux, 64> deux;
+        std::array<Trois, 20> trois;
+    };
     Listes& listes() { return *listes_; }
 
     // Inline: the tests make thousands of look-ups a call, nearly all of values that are not
@@ -132,9 +145,7 @@ class TablesValeurs {
     static constexpr std::size_t mots_filtre = std::size_t{1} << (bits_trois + bits_filtre - 6);
 
     // One product serves the slot (its top bits) and the filter's bit (the next few).
-    static std::uint64_t melange(std::int64_t v) {
-        return static_cast<std::uint64_t>(v) * 0x9E3779B97F4A7C15ull;
-    }
+    static std::uint64_t melange(std::int64_t v) { return melanger(static_cast<std::uint64_t>(v)); }
     std::uint64_t cle(std::int64_t v) const {
         return appel_ << bits_valeur | static_cast<std::uint64_t>(v);
     }
@@ -181,72 +192,8 @@ class TablesValeurs {
 // they build.
 TablesValeurs& tables_du_fil();
 
-// Whether `cible` can be made from some of a[0..n-1] (n up to 6) with the four operations on
-// positive whole numbers, exact division. Exact when the numbers are positive and their product
-// stays below `borne_valeurs`; otherwise it answers true, never ruling out what it cannot check.
-bool cible_atteignable(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables);
-
-// The same test, whose work on six numbers serves again for the sets of five a search goes into
-// next: four of the six and the result of a step on the other two. One per thread: it works in
-// the thread's tables.
-class AtteignableSurSix {
-  public:
-    AtteignableSurSix();
-    ~AtteignableSurSix();
-    AtteignableSurSix(const AtteignableSurSix&) = delete;
-    AtteignableSurSix& operator=(const AtteignableSurSix&) = delete;
-
-    // As cible_atteignable; with six numbers, what the next calls of tester_cinq look up.
-    bool tester(const Nombres& a, int n, std::int64_t cible);
-
-    // As tester(a, n, cible) answering true, without the test, when cible is known to be made:
-    // readies tester_cinq, which stays exact whatever cible.
-    void admettre(const Nombres& a, int n, std::int64_t cible);
-
-    // After tester(a, 6, cible) answered true: whether cible can be made from the five numbers
-    // that a step on a[i] and a[j] (i < j) leaves, sans_paire(a, 6, i, j) and its result r.
-    bool tester_cinq(int i, int j, std::int64_t r);
-
-  private:
-    struct Etat;
-    std::unique_ptr<Etat> etat_;
-};
-
 // Whether the tables are exact for a[0..n-1]: positive numbers whose product (each counted as at
 // least 2) stays below `borne_valeurs`.
 bool valeurs_exactes(const Nombres& a, int n);
-
-// Which values subsets of a[0..n-1] make, asked about many subsets and values in turn: the
-// reachability test's tables built once for them, in `tables`, which must outlive this. Other
-// calls may use the tables meanwhile: what they wrote over is built again. Expects
-// `valeurs_exactes(a, n)`.
-class ValeursFaites {
-  public:
-    ValeursFaites(const Nombres& a, int n, TablesValeurs& tables);
-    ~ValeursFaites();
-    ValeursFaites(const ValeursFaites&) = delete;
-    ValeursFaites& operator=(const ValeursFaites&) = delete;
-
-    // Whether v can be made using every number of `masque` (bit k for a[k], k < n) exactly once,
-    // with no step that multiplies or divides by 1: such a way only gives back a value that
-    // fewer numbers make. So it is exact for the fewest numbers that make v, and for whether
-    // some of them do.
-    bool fait(unsigned masque, std::int64_t v);
-
-    // The values that `fait` finds for a subset of one to four numbers, written to `sortie` in
-    // no order, each once; returns how many. `sortie` has room for `valeurs_max` of them.
-    std::size_t valeurs(unsigned masque, std::int64_t* sortie);
-    static constexpr std::size_t valeurs_max(int nombres) {
-        return nombres <= 1   ? 1
-               : nombres == 2 ? 4
-               : nombres == 3 ? 48
-                              : std::size_t{1} << TablesValeurs::bits_quatre;
-    }
-
-  private:
-    struct Copie;
-    class Calcul;
-    std::unique_ptr<Calcul> calcul_;
-};
 
 } // namespace tavelor

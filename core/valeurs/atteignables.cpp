@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "analyse/atteignables.h"
+// The values of every subset as sorted lists, built from its splits in two, and the questions
+// that walk them: reachability, fewest steps, the nearest value.
+#include "valeurs/atteignables.h"
 
+#include "base/melange.h"
 #include "base/operations.h"
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 
 namespace tavelor {
 namespace {
@@ -76,8 +80,7 @@ class Collecte {
         }
         const std::size_t masque = slots_.size() - 1;
         std::size_t k =
-            static_cast<std::size_t>(static_cast<std::uint64_t>(v) * 0x9E3779B97F4A7C15ull >> 32) &
-            masque;
+            static_cast<std::size_t>(melanger(static_cast<std::uint64_t>(v)) >> 32) & masque;
         while (slots_[k] != 0) {
             if (slots_[k] == v) {
                 return;
@@ -103,8 +106,7 @@ class Collecte {
     void effacer(std::int64_t v) {
         const std::size_t masque = slots_.size() - 1;
         std::size_t k =
-            static_cast<std::size_t>(static_cast<std::uint64_t>(v) * 0x9E3779B97F4A7C15ull >> 32) &
-            masque;
+            static_cast<std::size_t>(melanger(static_cast<std::uint64_t>(v)) >> 32) & masque;
         while (slots_[k] != v) {
             k = (k + 1) & masque;
         }
@@ -133,6 +135,8 @@ bool valeurs_gardees(const Atteignables& at, Masque masque) {
 } // namespace
 
 Atteignables calculer_atteignables(const Nombres& a, int n) {
+    assert(n >= 1 && n <= nombre_plaques &&
+           std::all_of(a.begin(), a.begin() + n, [](std::int64_t x) { return x > 0; }));
     Atteignables at;
     at.n = std::clamp(n, 0, nombre_plaques);
     // Subsets holding the same numbers have the same values: each is made once, then copied.

@@ -2,10 +2,10 @@
 // Whether a value can be made: checked against the values of every subset, on pool draws, on
 // typed draws of the kinds that are slow to search, and on five numbers as the search asks; the
 // test that keeps six numbers' work for their sets of five, against the plain test.
-#include "analyse/atteignables.h"
 #include "base/operations.h"
-#include "jeu/cible_atteignable.h"
 #include "jeu/hasard.h"
+#include "valeurs/atteignables.h"
+#include "valeurs/cible_atteignable.h"
 
 #include "aide.h"
 
@@ -185,99 +185,6 @@ TEST(AtteignableSurSix, TestsFewerNumbersAsTheyAre) {
     for (std::int64_t cible = 101; cible <= 999; cible += 7) {
         ASSERT_EQ(six.tester(a, 5, cible), cible_atteignable(a, 5, cible, tables))
             << "value " << cible;
-    }
-}
-
-// For every value from 1 to 1200, the fewest numbers that make it, and which subsets of that
-// many do, agree with the subsets' values: a way that multiplies or divides by 1 is left out,
-// which a subset of fewer numbers makes as well. The subsets are asked largest first, so that the
-// values of four numbers are built in the middle, after the full set, before the subsets of four.
-TEST(ValeursFaites, AgreeWithTheSubsetsValuesAtTheFewestNumbers) {
-    const std::vector<std::vector<std::int64_t>> tirages = {
-        {2, 12, 16, 48, 72, 96},
-        {1, 1, 2, 2, 3, 5},
-        {4, 5, 25, 50, 75, 100},
-        {2, 2, 2, 3, 3, 3},
-        {10, 50, 75, 100, 12},
-        {7, 11, 13, 100},
-        {3, 7, 50},
-        {6, 36},
-        {9},
-    };
-    TablesValeurs tables;
-    for (const auto& v : tirages) {
-        SCOPED_TRACE(::testing::PrintToString(v));
-        const Nombres a = nombres_de(v);
-        const int n = static_cast<int>(v.size());
-        ASSERT_TRUE(valeurs_exactes(a, n));
-        const Atteignables at = calculer_atteignables(a, n);
-        ValeursFaites faites(a, n, tables);
-        for (std::int64_t valeur = 1; valeur <= 1200; ++valeur) {
-            std::vector<Masque> vus, attendus;
-            for (Masque m = at.complet(); m >= 1; --m) {
-                if (faites.fait(m, valeur)) {
-                    vus.push_back(m);
-                }
-                if (atteignable(at, m, valeur)) {
-                    attendus.push_back(m);
-                }
-            }
-            // Only the fewest numbers count.
-            const auto garder_les_plus_petits = [](std::vector<Masque>& masques) {
-                int moins = 7;
-                for (const Masque m : masques) {
-                    moins = std::min(moins, std::popcount(m));
-                }
-                std::erase_if(masques, [&](Masque m) { return std::popcount(m) != moins; });
-            };
-            garder_les_plus_petits(vus);
-            garder_les_plus_petits(attendus);
-            ASSERT_EQ(vus, attendus) << "value " << valeur;
-        }
-    }
-}
-
-TEST(ValeursFaites, ExactOnlyForPositiveNumbersWithinTheBound) {
-    EXPECT_TRUE(valeurs_exactes({100, 100, 100, 100, 100, 100}, 6));
-    EXPECT_TRUE(valeurs_exactes({1, 1, 1, 1, 1, 1}, 6));
-    EXPECT_FALSE(valeurs_exactes({0, 1, 2, 3, 4, 5}, 6));
-    EXPECT_FALSE(valeurs_exactes({-3, 1, 2, 3, 4, 5}, 6));
-    EXPECT_FALSE(valeurs_exactes({borne_valeurs, 1, 1, 1, 1, 1}, 6));
-    // 2^20 x 2^20 reaches the bound; 2^20 x (2^20 - 1) stays below it, 1 counting as 2.
-    EXPECT_FALSE(valeurs_exactes({std::int64_t{1} << 20, std::int64_t{1} << 20}, 2));
-    EXPECT_TRUE(valeurs_exactes({std::int64_t{1} << 19, (std::int64_t{1} << 20) - 1, 1}, 3));
-}
-
-// The thread's tables serve the window's search and the console's questions at once: a call on
-// other numbers writes over them while a ValeursFaites still reads them, a call on the same
-// numbers takes them as they are. Every answer stays that of tables of its own.
-TEST(ValeursFaites, AnswerAlikeWhenOtherCallsShareTheirTables) {
-    const Nombres a{4, 5, 25, 50, 75, 100};
-    const Nombres b{2, 3, 4, 5, 6, 8};
-    const Atteignables de_a = calculer_atteignables(a, nombre_plaques);
-    TablesValeurs propres;
-    ValeursFaites faites(a, nombre_plaques, tables_du_fil());
-    AtteignableSurSix six;
-    for (std::int64_t v = 101; v <= 999; v += 11) {
-        SCOPED_TRACE(v);
-        const bool attendu = etapes_minimales(de_a, v) >= 0;
-        bool fait = false;
-        for (Masque m = 1; m < nombre_masques; ++m) {
-            fait = fait || faites.fait(m, v);
-        }
-        ASSERT_EQ(fait, attendu);
-        // The search on other numbers, then on these, with a set of five of each.
-        for (const Nombres& n : {b, a}) {
-            const bool oui = cible_atteignable(n, nombre_plaques, v, propres);
-            ASSERT_EQ(six.tester(n, nombre_plaques, v), oui);
-            if (oui) {
-                Nombres cinq{};
-                sans_paire(n, nombre_plaques, 0, 1, cinq);
-                cinq[nombre_plaques - 2] = n[0] + n[1];
-                ASSERT_EQ(six.tester_cinq(0, 1, n[0] + n[1]),
-                          cible_atteignable(cinq, nombre_plaques - 1, v, propres));
-            }
-        }
     }
 }
 

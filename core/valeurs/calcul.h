@@ -7,41 +7,33 @@
 // of a step on the other two. The six plates' tables serve those as they are; only the ways in
 // which r takes part are undone, and what they need beyond the tables (for each pair and each set
 // of three plates, the values that some of them turn into the target) is built once for all.
-#include "jeu/cible_atteignable.h"
+// Shared by the reachability test and the values of subsets asked about one by one, and by no
+// one else. In an unnamed namespace: each of the two files gets its own copy, inlined as when the
+// engine and both its users were one file; with the engine's functions shared between them, the
+// tests on six numbers took 2 to 3% more instructions.
+#pragma once
 
 #include "base/operations.h"
 #include "base/sous_ensembles.h"
+#include "valeurs/defaire.h"
+#include "valeurs/ensemble.h"
+#include "valeurs/tables_valeurs.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <optional>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 
-namespace tavelor {
-
-// Left uninitialised: a call fills what it reads.
-struct TablesValeurs::Listes {
-    struct Deux {
-        std::array<std::int64_t, 4> v; // unused slots hold 0, never a value
-    };
-    struct Trois {
-        std::array<std::int64_t, 48> v;
-        int taille;
-    };
-    std::array<Deux, 64> deux;
-    std::array<Trois, 20> trois;
-};
-
+namespace tavelor::detail {
 namespace {
 
-constexpr int max_nombres = nombre_plaques;
-constexpr int bits_appel = 64 - 40;
-static_assert(borne_valeurs == std::int64_t{1} << (64 - bits_appel));
+inline constexpr int max_nombres = nombre_plaques;
 
 // Which table each subset of three or four numbers (a mask of six bits) keeps its values in:
 // the sets of three first, as TablesValeurs lays them out.
-constexpr std::array<int, 64> table_de = [] {
+inline constexpr std::array<int, 64> table_de = [] {
     std::array<int, 64> d{};
     int t = 0;
     for (int n = 3; n <= 4; ++n) {
@@ -56,74 +48,8 @@ constexpr std::array<int, 64> table_de = [] {
 static_assert(table_de[0b111000] == TablesValeurs::tables_trois - 1 &&
               table_de[0b001111] == TablesValeurs::tables_trois);
 
-// Whether d divides v, both positive: in 32 bits when they fit, a division several times
-// quicker than in 64.
-inline bool divise(std::int64_t d, std::int64_t v) {
-    if (v < (std::int64_t{1} << 32)) {
-        return static_cast<std::uint32_t>(v) % static_cast<std::uint32_t>(d) == 0;
-    }
-    return v % d == 0;
-}
-
-// Whether one step on x and y makes v. Their product never leaves 64 bits: both are made of
-// disjoint numbers in play, whose product stays below the bound.
-inline bool fait(std::int64_t x, std::int64_t y, std::int64_t v) {
-    const std::int64_t grand = std::max(x, y), petit = std::min(x, y);
-    std::int64_t quotient_fois_petit = 0;
-    return (x + y == v) | (grand - petit == v) | (x * y == v) |
-           (!__builtin_mul_overflow(v, petit, &quotient_fois_petit) &
-            (quotient_fois_petit == grand));
-}
-
-// Every value one step makes of x and y, handed to voir until it returns true. Products with 1
-// and quotients by 1 are left out: they give back a number already counted with fewer numbers.
-template <typename Voir> bool essayer_resultats(std::int64_t x, std::int64_t y, Voir&& voir) {
-    const std::int64_t grand = std::max(x, y), petit = std::min(x, y);
-    if (voir(x + y)) {
-        return true;
-    }
-    if (grand != petit && voir(grand - petit)) {
-        return true;
-    }
-    if (petit != 1 && voir(x * y)) {
-        return true;
-    }
-    return petit != 1 && divise(petit, grand) && voir(grand / petit);
-}
-
-// Every y such that a sum or a difference of x and y makes `v`, handed to voir until it returns
-// true.
-template <typename Voir> bool defaire_somme(std::int64_t v, std::int64_t x, Voir&& voir) {
-    if (v > x && voir(v - x)) {
-        return true;
-    }
-    if (x > v && voir(x - v)) {
-        return true;
-    }
-    return v + x < borne_valeurs && voir(v + x);
-}
-
-// The same for a product or a quotient.
-template <typename Voir> bool defaire_produit(std::int64_t v, std::int64_t x, Voir&& voir) {
-    if (x <= v && divise(x, v) && voir(v / x)) {
-        return true;
-    }
-    // Whether v * x stays below the bound, told by one multiplication: dividing the bound by x
-    // cost a division on every step undone.
-    std::int64_t produit = 0;
-    if (!__builtin_mul_overflow(v, x, &produit) && produit < borne_valeurs && voir(produit)) {
-        return true;
-    }
-    return v <= x && divise(v, x) && voir(x / v);
-}
-
-// Every y such that one step on x and y makes `v`, handed to voir until it returns true.
-template <typename Voir> bool defaire(std::int64_t v, std::int64_t x, Voir&& voir) {
-    return defaire_somme(v, x, voir) || defaire_produit(v, x, voir);
-}
-
 // The pairs among six numbers, as masks.
-constexpr std::array<unsigned, 15> paires = [] {
+inline constexpr std::array<unsigned, 15> paires = [] {
     std::array<unsigned, 15> p{};
     int k = 0;
     for (unsigned m = 1; m < 64; ++m) {
@@ -135,63 +61,13 @@ constexpr std::array<unsigned, 15> paires = [] {
 }();
 
 // Which of the 15 pairs of six numbers a mask of two bits is.
-constexpr std::array<int, 64> indice_paire = [] {
+inline constexpr std::array<int, 64> indice_paire = [] {
     std::array<int, 64> t{};
     for (int k = 0; k < 15; ++k) {
         t[paires[static_cast<std::size_t>(k)]] = k;
     }
     return t;
 }();
-
-// A set of values below borne_valeurs in 2^bits slots, emptied at once: each slot carries the
-// number of the filling that wrote it, as TablesValeurs does.
-template <int bits> class Ensemble {
-  public:
-    Ensemble() { cases_.fill(0); }
-
-    void vider() {
-        if (++remplissage_ == std::uint64_t{1} << bits_appel) {
-            cases_.fill(0);
-            remplissage_ = 1;
-        }
-    }
-
-    bool contient(std::int64_t v) const {
-        const std::uint64_t k = cle(v);
-        for (std::size_t i = place(k);; i = (i + 1) & masque) {
-            if (cases_[i] == k) {
-                return true;
-            }
-            if (cases_[i] >> (64 - bits_appel) != remplissage_) {
-                return false;
-            }
-        }
-    }
-
-    void ajouter(std::int64_t v) {
-        const std::uint64_t k = cle(v);
-        for (std::size_t i = place(k);; i = (i + 1) & masque) {
-            if (cases_[i] == k) {
-                return;
-            }
-            if (cases_[i] >> (64 - bits_appel) != remplissage_) {
-                cases_[i] = k;
-                return;
-            }
-        }
-    }
-
-  private:
-    static constexpr std::size_t masque = (std::size_t{1} << bits) - 1;
-    std::uint64_t cle(std::int64_t v) const {
-        return remplissage_ << (64 - bits_appel) | static_cast<std::uint64_t>(v);
-    }
-    static std::size_t place(std::uint64_t k) {
-        return static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> (64 - bits));
-    }
-    std::array<std::uint64_t, std::size_t{1} << bits> cases_;
-    std::uint64_t remplissage_ = 1;
-};
 
 // For the sets of five made of six numbers, what some of the six then do with a value u to make
 // the target, built the first time a set of five needs it: for each pair, the values u with
@@ -227,7 +103,7 @@ class Calcul {
                 }
             }
         } else {
-            tables_.nouvel_appel();
+            tables_.vider();
             if (construire()) {
                 return true;
             }
@@ -311,7 +187,7 @@ class Calcul {
         if (tenue != TablesValeurs::Tenue::rien) {
             return;
         }
-        tables_.nouvel_appel();
+        tables_.vider();
         construire_deux_trois();
         tables_.tenir(a_, n_, TablesValeurs::Tenue::jusqu_a_trois);
     }
@@ -746,167 +622,4 @@ class Calcul {
 };
 
 } // namespace
-
-TablesValeurs::TablesValeurs()
-    : cases_(std::make_unique<std::uint64_t[]>(total_cases)), listes_(std::make_unique<Listes>()) {}
-
-TablesValeurs::~TablesValeurs() = default;
-
-TablesValeurs& tables_du_fil() {
-    thread_local TablesValeurs tables;
-    return tables;
-}
-
-void TablesValeurs::nouvel_appel() {
-    tenue_ = Tenue::rien;
-    ++appel_;
-    if (appel_ == std::uint64_t{1} << bits_appel) {
-        std::fill(cases_.get(), cases_.get() + total_cases, 0);
-        filtre_appel_.fill(0);
-        appel_ = 1;
-    }
-}
-
-bool valeurs_exactes(const Nombres& a, int n) {
-    n = std::clamp(n, 0, max_nombres);
-    std::int64_t produit = 1;
-    for (int k = 0; k < n; ++k) {
-        if (a[k] <= 0 || a[k] >= borne_valeurs) {
-            return false;
-        }
-        const std::int64_t facteur = std::max<std::int64_t>(a[k], 2);
-        if (produit > (borne_valeurs - 1) / facteur) {
-            return false;
-        }
-        produit *= facteur;
-    }
-    return true;
-}
-
-namespace {
-
-// Whether the call must go through the tables: false when `reponse` is the answer already.
-bool a_calculer(const Nombres& a, int n, std::int64_t cible, bool& reponse) {
-    if (!valeurs_exactes(a, n)) {
-        reponse = true;
-        return false;
-    }
-    for (int k = 0; k < n; ++k) {
-        if (a[k] == cible) {
-            reponse = true;
-            return false;
-        }
-    }
-    // No value made from these numbers lies outside 1 .. borne_valeurs - 1.
-    if (cible <= 0 || cible >= borne_valeurs || n < 2) {
-        reponse = false;
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
-// The numbers are kept here, the computation reading them by reference.
-struct ValeursFaites::Copie {
-    Nombres a;
-};
-
-class ValeursFaites::Calcul : private ValeursFaites::Copie, public tavelor::Calcul {
-  public:
-    Calcul(const Nombres& nombres, int n, TablesValeurs& tables)
-        : Copie{nombres}, tavelor::Calcul(Copie::a, n, 0, tables) {}
-};
-
-ValeursFaites::ValeursFaites(const Nombres& a, int n, TablesValeurs& tables)
-    : calcul_(std::make_unique<Calcul>(a, std::clamp(n, 0, max_nombres), tables)) {}
-
-ValeursFaites::~ValeursFaites() = default;
-
-bool ValeursFaites::fait(unsigned masque, std::int64_t v) {
-    return masque != 0 && calcul_->sous_ensemble_fait(masque, v);
-}
-
-std::size_t ValeursFaites::valeurs(unsigned masque, std::int64_t* sortie) {
-    return calcul_->valeurs(masque, sortie);
-}
-
-bool cible_atteignable(const Nombres& a, int n, std::int64_t cible, TablesValeurs& tables) {
-    n = std::clamp(n, 0, max_nombres);
-    bool reponse = false;
-    if (!a_calculer(a, n, cible, reponse)) {
-        return reponse;
-    }
-    return Calcul(a, n, cible, tables).atteignable();
-}
-
-// When four of the six numbers or fewer make the target, the call on six stops as soon as it
-// finds them, and its tables do not serve the sets of five yet. The first two are tested on
-// their own, since the search often needs no more; then the tables are built to the end for the
-// rest (fewest instructions on the slowest draws, about as many as before over the pool).
-constexpr int cinq_seuls = 2;
-
-struct AtteignableSurSix::Etat {
-    TablesValeurs& tables = tables_du_fil();
-    Inverses inverses;
-    Nombres a{};
-    std::int64_t cible = 0;
-    std::optional<Calcul> six; // the last call on six numbers, when it found the target
-    int seuls = 0;             // sets of five tested on their own since
-};
-
-AtteignableSurSix::AtteignableSurSix() : etat_(std::make_unique<Etat>()) {}
-AtteignableSurSix::~AtteignableSurSix() = default;
-
-bool AtteignableSurSix::tester(const Nombres& a, int n, std::int64_t cible) {
-    etat_->six.reset();
-    etat_->a = a;
-    etat_->cible = cible;
-    n = std::clamp(n, 0, max_nombres);
-    bool reponse = false;
-    if (!a_calculer(a, n, cible, reponse)) {
-        return reponse;
-    }
-    if (n < max_nombres) {
-        return Calcul(a, n, cible, etat_->tables).atteignable();
-    }
-    Calcul& six = etat_->six.emplace(a, n, cible, etat_->tables, &etat_->inverses);
-    reponse = six.atteignable();
-    if (!reponse) {
-        etat_->six.reset();
-    }
-    etat_->seuls = 0;
-    return reponse;
-}
-
-void AtteignableSurSix::admettre(const Nombres& a, int n, std::int64_t cible) {
-    etat_->six.reset();
-    etat_->a = a;
-    etat_->cible = cible;
-    etat_->seuls = 0;
-    n = std::clamp(n, 0, max_nombres);
-    bool reponse = false;
-    if (n == max_nombres && a_calculer(a, n, cible, reponse)) {
-        etat_->six.emplace(a, n, cible, etat_->tables, &etat_->inverses);
-        etat_->six->completer();
-    }
-}
-
-bool AtteignableSurSix::tester_cinq(int i, int j, std::int64_t r) {
-    // Tables already built to the end cost nothing to complete.
-    if (etat_->six && !etat_->six->cinq_prets() &&
-        (etat_->tables.tenue(etat_->a, max_nombres) == TablesValeurs::Tenue::jusqu_a_quatre ||
-         ++etat_->seuls > cinq_seuls)) {
-        etat_->six->completer();
-    }
-    if (etat_->six && etat_->six->cinq_prets()) {
-        const unsigned complet = (1u << max_nombres) - 1;
-        return etat_->six->cinq(complet ^ (1u << i) ^ (1u << j), r);
-    }
-    Nombres b{};
-    sans_paire(etat_->a, max_nombres, i, j, b);
-    b[max_nombres - 2] = r;
-    return cible_atteignable(b, max_nombres - 1, etat_->cible, etat_->tables);
-}
-
-} // namespace tavelor
+} // namespace tavelor::detail

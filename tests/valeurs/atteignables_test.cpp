@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What numbers can make: checked against every combination tried one by one, on small sets and
 // on pool draws, and on the figures players know.
-#include "analyse/atteignables.h"
 #include "jeu/hasard.h"
+#include "valeurs/atteignables.h"
 
 #include <gtest/gtest.h>
 
