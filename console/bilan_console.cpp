@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The sets of plates are answered side by side on several threads, and printed in their order as
-// they come, so that the output is the same whatever the number of threads.
+// The sets of plates are answered on the console's pool of threads and printed in their order
+// as they come.
 #include "console/bilan_console.h"
 
 #include "bilan/bilan.h"
@@ -16,12 +16,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <exception>
-#include <mutex>
-#include <new>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -102,90 +98,31 @@ class Progression {
     std::chrono::steady_clock::time_point dernier_{};
 };
 
-// The sets' answers, filled by the workers in any order and read by the printer in order.
-class Resultats {
-  public:
-    explicit Resultats(std::size_t n) : reponses_(n), prets_(n, false) {}
-
-    void poser(std::size_t k, Reponses r) {
-        {
-            const std::lock_guard<std::mutex> verrou(mutex_);
-            reponses_[k] = std::move(r);
-            prets_[k] = true;
-        }
-        pret_.notify_one();
-    }
-
-    void echouer(std::exception_ptr e) {
-        {
-            const std::lock_guard<std::mutex> verrou(mutex_);
-            if (!echec_) {
-                echec_ = e;
-            }
-        }
-        pret_.notify_one();
-    }
-
-    // Waits for set k at most a tenth of a second; false if it is not there yet.
-    bool attendre(std::size_t k) {
-        std::unique_lock<std::mutex> verrou(mutex_);
-        pret_.wait_for(verrou, std::chrono::milliseconds(100), [&] { return prets_[k] || echec_; });
-        if (echec_) {
-            std::rethrow_exception(echec_);
-        }
-        return prets_[k];
-    }
-
-    // Once set k is there, no worker touches it again.
-    Reponses prendre(std::size_t k) { return std::move(reponses_[k]); }
-
-    bool en_echec() {
-        const std::lock_guard<std::mutex> verrou(mutex_);
-        return echec_ != nullptr;
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable pret_;
-    std::vector<Reponses> reponses_;
-    std::vector<bool> prets_;
-    std::exception_ptr echec_;
+// A set of plates in a place of the pool's ring, and then its answers.
+struct Place {
+    std::size_t jeu = 0;
+    Reponses reponses;
 };
 
 int calculer(const ReglagesBilan& options, int taches_demandees, bool json, Tableau demande,
              std::ostream& sortie_texte) {
     const std::vector<JeuHasard> jeux = jeux_hasard();
-    Resultats resultats(jeux.size());
-    std::atomic<std::size_t> suivant{0};
-    Equipe equipe([&](Equipe& e) {
-        std::optional<Repondeur> repondeur;
-        try {
-            repondeur.emplace();
-        } catch (const std::bad_alloc&) {
-            e.partir(false);
-            return;
-        }
-        e.partir(true);
-        try {
-            for (std::size_t k; (k = suivant++) < jeux.size() && !resultats.en_echec();) {
-                resultats.poser(k, repondeur->repondre(jeux[k].plaques, options.bas, options.haut));
-            }
-        } catch (...) {
-            resultats.echouer(std::current_exception());
-        }
-    });
-    const auto arreter = [&] {
-        suivant = jeux.size();
-        equipe.rejoindre();
-    };
-
     // The output is the same for any number of threads: fewer than asked only take longer.
     const unsigned coeurs = std::max(1u, std::thread::hardware_concurrency());
     const int demandees = taches_demandees > 0 ? taches_demandees : static_cast<int>(coeurs);
+    // Every set is in flight at once: a set's answers are small, and a worker is never held up
+    // behind a slow set, nor behind one whose thread the system set aside.
+    std::vector<Place> places(jeux.size());
     une_seule_arene();
-    const int lancees = equipe.lancer(demandees);
+    Equipe equipe(static_cast<std::size_t>(demandees), places.size(), [&]() -> Ouvrier {
+        auto repondeur = std::make_shared<Repondeur>();
+        return [&, repondeur](std::size_t k) {
+            Place& p = places[k];
+            p.reponses = repondeur->repondre(jeux[p.jeu].plaques, options.bas, options.haut);
+        };
+    });
+    const int lancees = static_cast<int>(equipe.lancer(static_cast<std::size_t>(demandees)));
     if (lancees == 0) {
-        arreter();
         signaler("tavelor-solve : mémoire insuffisante\n");
         return statut_erreur;
     }
@@ -209,17 +146,24 @@ int calculer(const ReglagesBilan& options, int taches_demandees, bool json, Tabl
         sortie_texte << "plaque1,plaque2,plaque3,plaque4,plaque5,plaque6,cible,etapes_solution,"
                         "etapes_plus_court\n";
     }
+    std::size_t soumis = 0;
     try {
         // Interrupted, the sets already printed stay, each whole.
         for (std::size_t k = 0; k < jeux.size() && interruption() == 0; ++k) {
-            bool pret = false;
-            while (!(pret = resultats.attendre(k)) && interruption() == 0) {
+            for (; soumis < jeux.size() && !equipe.plein(); ++soumis) {
+                places[equipe.en_cours()].jeu = soumis;
+                equipe.soumettre();
+            }
+            std::optional<std::size_t> fait;
+            while (!(fait = equipe.attendre_premier(std::chrono::milliseconds(100))) &&
+                   interruption() == 0) {
                 progression.montrer(k);
             }
-            if (!pret) {
+            if (!fait) {
                 break;
             }
-            const Reponses r = resultats.prendre(k);
+            const Reponses r = std::move(places[*fait].reponses);
+            equipe.rendre_premier();
             if (options.csv || tableau) {
                 sortie.clear();
                 if (tableau) {
@@ -238,10 +182,8 @@ int calculer(const ReglagesBilan& options, int taches_demandees, bool json, Tabl
         }
     } catch (...) {
         progression.effacer();
-        arreter();
         throw;
     }
-    arreter();
     if (interruption() != 0) {
         // A summary of part of the game would read as the whole game's.
         progression.finir();

@@ -3,9 +3,12 @@
 
 #include "console/json.h"
 
+#include <cassert>
+
 namespace tavelor::console {
 
 std::string objet_json_bilan(const Totaux& t, int bas, int haut) {
+    assert(bas <= haut);
     std::string texte;
     ObjetJson objet(texte);
     objet.ouvrir("cibles");

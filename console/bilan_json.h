@@ -11,7 +11,7 @@ namespace tavelor::console {
 // One object, without its line end: "cibles" {"min", "max"}, "jeux", "problemes",
 // "avec_solution", "chance_hasard" (from 0 to 1), "grandes_plaques" (five objects "grandes",
 // "jeux", "problemes", "avec_solution", for 0 to 4 large plates), "etapes_solution" and
-// "etapes_plus_court" (six counts, for 0 to 5 steps).
+// "etapes_plus_court" (six counts, for 0 to 5 steps). Expects bas <= haut.
 std::string objet_json_bilan(const Totaux& totaux, int bas, int haut);
 
 } // namespace tavelor::console

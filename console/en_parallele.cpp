@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <array>
-#include <condition_variable>
+#include <cassert>
+#include <chrono>
 #include <cstddef>
 #include <exception>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <sstream>
 #include <string>
@@ -88,72 +88,35 @@ bool preparer(const Reglages& reglages) {
     return true;
 }
 
-// The lots in flight, in a ring of fixed size: lot n is filled by this thread, answered by a
-// worker, written by this thread, then its slot serves lot n + capacity.
+// The lots in flight, one in each place of the pool's ring: filled by this thread, answered by
+// a worker, written by this thread.
 class Atelier {
   public:
     Atelier(const Reglages& reglages, std::size_t taches)
-        : reglages_(reglages), taches_(taches), anneau_(taches * lots_par_tache),
-          faits_(anneau_.size(), false), equipe_([this](Equipe& e) {
-              const bool pret = preparer(reglages_);
-              e.partir(pret);
-              if (pret) {
-                  travailler();
-              }
+        : reglages_(reglages), lots_(taches * lots_par_tache),
+          equipe_(taches, lots_.size(), [this] {
+              return preparer(reglages_) ? Ouvrier([this](std::size_t place) { repondre(place); })
+                                         : Ouvrier();
           }) {}
 
-    ~Atelier() {
-        {
-            const std::lock_guard<std::mutex> verrou(mutex_);
-            arret_ = true;
-        }
-        travail_.notify_all();
-        equipe_.rejoindre();
-    }
-
-    Atelier(const Atelier&) = delete;
-    Atelier& operator=(const Atelier&) = delete;
-
     // The lot being filled; empty() until its first entry.
-    Lot& en_cours() { return anneau_[soumis_ % anneau_.size()]; }
-    bool vide() const { return soumis_ == ecrits_; }
-    bool plein() const {
-        return soumis_ - ecrits_ == anneau_.size() || octets_en_vol_ >= octets_en_vol;
-    }
+    Lot& en_cours() { return lots_[equipe_.en_cours()]; }
+    bool vide() const { return equipe_.vide(); }
+    bool plein() const { return equipe_.plein() || octets_en_vol_ >= octets_en_vol; }
 
-    // Hands the lot being filled to the workers; a thread more is started while lots wait.
     void soumettre() {
         octets_en_vol_ += en_cours().octets;
-        {
-            const std::lock_guard<std::mutex> verrou(mutex_);
-            ++soumis_;
-        }
-        travail_.notify_one();
-        if (lances_ < taches_ && soumis_ - ecrits_ > lances_) {
-            demarrer();
-        }
-        if (lances_ == 0) {
-            // Not even one thread: this one answers.
-            Lot* lot = prendre();
-            repondre_lot(*lot, reglages_);
-            finir(*lot);
-        }
+        equipe_.soumettre([this](std::size_t place) { repondre(place); });
     }
 
     bool premier_fait() {
-        const std::lock_guard<std::mutex> verrou(mutex_);
-        return faits_[ecrits_ % anneau_.size()];
+        return equipe_.attendre_premier(std::chrono::milliseconds(0)).has_value();
     }
 
     // Waits for the oldest lot in flight and writes its answers; false when the output fails or
     // an answer threw, which echec() then gives.
     bool ecrire_premier(std::ostream& sortie, bool chaque_reponse, CompteRendu& compte_rendu) {
-        const std::size_t k = ecrits_ % anneau_.size();
-        {
-            std::unique_lock<std::mutex> verrou(mutex_);
-            fini_.wait(verrou, [&] { return faits_[k]; });
-        }
-        Lot& lot = anneau_[k];
+        Lot& lot = lots_[*equipe_.attendre_premier()];
         std::size_t debut = 0;
         for (std::size_t e = 0; e < lot.fins.size(); ++e) {
             sortie.write(lot.reponses.data() + debut,
@@ -169,77 +132,26 @@ class Atelier {
         octets_en_vol_ -= lot.octets;
         {
             // Its buffers go with it: assigning an empty string would keep their capacity, and
-            // every slot of the ring would hold on to the longest answer it ever held.
+            // every place of the ring would hold on to the longest answer it ever held.
             const Lot ecrit = std::move(lot);
             lot = Lot{};
         }
-        {
-            const std::lock_guard<std::mutex> verrou(mutex_);
-            faits_[k] = false;
-            ++ecrits_;
-        }
+        equipe_.rendre_premier();
         return sortie && !echec_;
     }
 
     std::exception_ptr echec() const { return echec_; }
 
   private:
-    // One worker more, started as the whole game starts its threads; when the system has no
-    // more to give, the ones running do the work.
-    void demarrer() {
-        try {
-            if (equipe_.lancer(1) == 1) {
-                ++lances_;
-                return;
-            }
-        } catch (const std::bad_alloc&) {
-        }
-        taches_ = lances_;
-    }
-
-    // The next lot no worker has taken, or nullptr once the work stops.
-    Lot* prendre() {
-        std::unique_lock<std::mutex> verrou(mutex_);
-        travail_.wait(verrou, [&] { return arret_ || pris_ < soumis_; });
-        if (arret_) {
-            return nullptr;
-        }
-        return &anneau_[pris_++ % anneau_.size()];
-    }
-
-    void finir(const Lot& lot) {
-        {
-            const std::lock_guard<std::mutex> verrou(mutex_);
-            faits_[static_cast<std::size_t>(&lot - anneau_.data())] = true;
-        }
-        fini_.notify_one();
-    }
-
-    void travailler() {
-        while (Lot* lot = prendre()) {
-            repondre_lot(*lot, reglages_);
-            finir(*lot);
-        }
-    }
+    void repondre(std::size_t place) { repondre_lot(lots_[place], reglages_); }
 
     const Reglages& reglages_;
-    std::size_t taches_;
-    std::vector<Lot> anneau_;
-    // Read and written by this thread only.
+    std::vector<Lot> lots_;
     std::size_t octets_en_vol_ = 0;
     std::exception_ptr echec_;
-    // Under the mutex: lots handed over, taken by a worker, written; which are answered.
-    std::mutex mutex_;
-    std::condition_variable travail_;
-    std::condition_variable fini_;
-    std::size_t soumis_ = 0;
-    std::size_t pris_ = 0;
-    std::size_t ecrits_ = 0;
-    std::vector<bool> faits_;
-    bool arret_ = false;
-    // Last, so that its threads start once everything they use is there.
+    // Last, so that its threads start once everything they use is there, and are joined before
+    // it goes.
     Equipe equipe_;
-    std::size_t lances_ = 0;
 };
 
 } // namespace
@@ -247,6 +159,7 @@ class Atelier {
 CompteRendu resoudre_lignes_en_parallele(std::istream& entrees, std::ostream& sortie,
                                          const Reglages& reglages, int taches,
                                          const Cadence& cadence) {
+    assert(taches >= 0 && cadence.en_attente);
     const std::size_t n = taches > 0 ? static_cast<std::size_t>(taches)
                                      : std::max(1u, std::thread::hardware_concurrency());
     if (n == 1) {

@@ -26,7 +26,7 @@ struct Cadence {
 // most a few lots a thread are in flight, and a bounded number of bytes of entries, so memory
 // does not grow with the input. When answering an entry throws (memory running out), the answers
 // before it go out, then the exception, as resoudre_lignes would end; a failed read ends the
-// same way, with its errno in the report.
+// same way, with its errno in the report. Expects taches >= 0 and cadence.en_attente set.
 CompteRendu resoudre_lignes_en_parallele(std::istream& entrees, std::ostream& sortie,
                                          const Reglages& reglages, int taches,
                                          const Cadence& cadence);

@@ -3,7 +3,9 @@
 
 #include "console/interruption.h"
 
+#include <cassert>
 #include <malloc.h>
+#include <new>
 #include <sys/mman.h>
 
 namespace tavelor::console {
@@ -11,8 +13,8 @@ namespace {
 
 // The work recurses a few levels with small frames; its tables live on the heap. The system's
 // default (8 MiB) would reserve that much address space a thread, which a limit on it soon
-// refuses. AddressSanitizer's frames are larger.
-#if defined(__SANITIZE_ADDRESS__)
+// refuses. The sanitizers' frames are larger.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr std::size_t taille_pile = 2 * 1024 * 1024;
 #else
 constexpr std::size_t taille_pile = 256 * 1024;
@@ -45,68 +47,172 @@ class Marge {
 
 } // namespace
 
-Equipe::Equipe(std::function<void(Equipe&)> travail) : travail_(std::move(travail)) {}
-
-Equipe::~Equipe() {
-    rejoindre();
-}
-
-void* Equipe::executer(void* equipe) {
-    auto* e = static_cast<Equipe*>(equipe);
-    e->travail_(*e);
-    return nullptr;
-}
-
 void une_seule_arene() {
 #ifdef M_ARENA_MAX
     ::mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
-int Equipe::lancer(int n) {
-    fils_.reserve(fils_.size() + static_cast<std::size_t>(n));
-    const Marge marge;
-    pthread_attr_t attributs;
-    if (!marge.tenue() || ::pthread_attr_init(&attributs) != 0) {
-        return 0;
-    }
-    ::pthread_attr_setstacksize(&attributs, taille_pile);
-    // The threads inherit the blocked signals: a signal then reaches the main thread.
-    const SansInterruption masque;
-    int lances = 0;
-    for (; lances < n; ++lances) {
-        {
-            const std::lock_guard<std::mutex> verrou(mutex_);
-            pret_.reset();
-        }
-        pthread_t fil;
-        if (::pthread_create(&fil, &attributs, &Equipe::executer, this) != 0) {
-            break;
-        }
-        fils_.push_back(fil);
-        std::unique_lock<std::mutex> verrou(mutex_);
-        parti_.wait(verrou, [&] { return pret_.has_value(); });
-        if (!*pret_) {
-            break;
-        }
-    }
-    ::pthread_attr_destroy(&attributs);
-    return lances;
+Equipe::Equipe(std::size_t taches, std::size_t places, std::function<Ouvrier()> embaucher)
+    : embaucher_(std::move(embaucher)), taches_(taches), faits_(places, false), echecs_(places) {
+    assert(taches > 0 && places > 0);
 }
 
-void Equipe::partir(bool pret) {
+Equipe::~Equipe() {
     {
         const std::lock_guard<std::mutex> verrou(mutex_);
-        pret_ = pret;
+        arret_ = true;
     }
-    parti_.notify_one();
-}
-
-void Equipe::rejoindre() {
+    travail_.notify_all();
     for (const pthread_t fil : fils_) {
         ::pthread_join(fil, nullptr);
     }
-    fils_.clear();
+}
+
+void* Equipe::executer(void* equipe) {
+    static_cast<Equipe*>(equipe)->travailler();
+    return nullptr;
+}
+
+void Equipe::travailler() {
+    Ouvrier ouvrier;
+    try {
+        ouvrier = embaucher_();
+    } catch (const std::bad_alloc&) {
+    }
+    {
+        const std::lock_guard<std::mutex> verrou(mutex_);
+        pret_ = static_cast<bool>(ouvrier);
+    }
+    parti_.notify_one();
+    if (!ouvrier) {
+        return;
+    }
+    while (const std::optional<std::size_t> place = prendre()) {
+        faire(ouvrier, *place);
+    }
+}
+
+void Equipe::faire(const Ouvrier& ouvrier, std::size_t place) {
+    std::exception_ptr echec;
+    try {
+        ouvrier(place);
+    } catch (...) {
+        echec = std::current_exception();
+    }
+    {
+        const std::lock_guard<std::mutex> verrou(mutex_);
+        echecs_[place] = echec;
+        faits_[place] = true;
+    }
+    fini_.notify_one();
+}
+
+std::optional<std::size_t> Equipe::prendre() {
+    std::unique_lock<std::mutex> verrou(mutex_);
+    travail_.wait(verrou, [&] { return arret_ || pris_ < soumis_; });
+    if (arret_) {
+        return std::nullopt;
+    }
+    return pris_++ % places();
+}
+
+std::size_t Equipe::lancer(std::size_t n) {
+    const std::size_t avant = lancees_;
+    while (lancees_ < taches_ && lancees_ - avant < n && demarrer()) {
+    }
+    return lancees_;
+}
+
+// One thread more; when the system has no more to give, or the thread cannot set itself up,
+// the ones running do the work.
+bool Equipe::demarrer() {
+    bool parti = false;
+    try {
+        fils_.reserve(fils_.size() + 1);
+        const Marge marge;
+        pthread_attr_t attributs;
+        if (marge.tenue() && ::pthread_attr_init(&attributs) == 0) {
+            ::pthread_attr_setstacksize(&attributs, taille_pile);
+            // The thread inherits the blocked signals: a signal then reaches the caller's thread.
+            const SansInterruption masque;
+            {
+                const std::lock_guard<std::mutex> verrou(mutex_);
+                pret_.reset();
+            }
+            pthread_t fil;
+            if (::pthread_create(&fil, &attributs, &Equipe::executer, this) == 0) {
+                fils_.push_back(fil);
+                std::unique_lock<std::mutex> verrou(mutex_);
+                parti_.wait(verrou, [&] { return pret_.has_value(); });
+                parti = *pret_;
+            }
+            ::pthread_attr_destroy(&attributs);
+        }
+    } catch (const std::bad_alloc&) {
+    }
+    if (parti) {
+        ++lancees_;
+    } else {
+        taches_ = lancees_;
+    }
+    return parti;
+}
+
+std::size_t Equipe::en_cours() const {
+    assert(!plein());
+    return soumis_ % places();
+}
+
+void Equipe::soumettre(const Ouvrier& ici) {
+    assert(!plein());
+    {
+        const std::lock_guard<std::mutex> verrou(mutex_);
+        ++soumis_;
+    }
+    travail_.notify_one();
+    if (lancees_ < taches_ && soumis_ - rendus_ > lancees_) {
+        demarrer();
+    }
+    if (lancees_ == 0) {
+        assert(ici);
+        {
+            const std::lock_guard<std::mutex> verrou(mutex_);
+            ++pris_;
+        }
+        faire(ici, (soumis_ - 1) % places());
+    }
+}
+
+std::optional<std::size_t>
+Equipe::attendre_premier(std::optional<std::chrono::milliseconds> delai) {
+    assert(!vide());
+    const std::size_t place = rendus_ % places();
+    std::unique_lock<std::mutex> verrou(mutex_);
+    const auto fait = [&] { return static_cast<bool>(faits_[place]); };
+    if (!delai) {
+        fini_.wait(verrou, fait);
+    } else if (!fait() && (delai->count() == 0 || !fini_.wait_for(verrou, *delai, fait))) {
+        // A mere look takes no timed wait: done at every entry, even a wait of nothing cost a
+        // system call each and made this thread a waiter the workers had to wake, which ran the
+        // entries on every core at a third of their speed.
+        return std::nullopt;
+    }
+    if (echecs_[place]) {
+        std::rethrow_exception(echecs_[place]);
+    }
+    return place;
+}
+
+void Equipe::rendre_premier() {
+    const std::size_t place = rendus_ % places();
+    {
+        const std::lock_guard<std::mutex> verrou(mutex_);
+        assert(!vide() && faits_[place]);
+        faits_[place] = false;
+        echecs_[place] = nullptr;
+    }
+    ++rendus_;
 }
 
 } // namespace tavelor::console

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The console's worker threads, as many of those asked for as memory lets start: each with a
-// small stack, and the interruption signals left to the main thread.
+// The console's one pool of threads: work handed over in the places of a ring, answered side by
+// side on worker threads and given back in the order it was handed over, so that the output is
+// the same whatever the number of threads.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
+#include <cstddef>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -17,33 +21,75 @@ namespace tavelor::console {
 // step would wait on its lock.
 void une_seule_arene();
 
+// Answers the work in one place of the ring, on the thread that took it.
+using Ouvrier = std::function<void(std::size_t place)>;
+
+// The caller fills a place with work (its own data, indexed by place), hands it over, and takes
+// the places back oldest first once they are answered. Every call but `embaucher` and the
+// Ouvrier is made from the caller's one thread. A thread that runs blocks the interruption
+// signals, which then reach the caller's thread.
 class Equipe {
   public:
-    // `travail` runs on each thread, and first calls partir() once, saying whether it could set
-    // itself up (its tables are allocated there).
-    explicit Equipe(std::function<void(Equipe&)> travail);
-    // Joins every thread: their work must be told to end first.
+    // At most `taches` threads, and `places` places in flight. `embaucher` runs first on each
+    // thread and sets it up: it gives what answers a place there, or nothing when the thread
+    // cannot have what it needs (it then stops). Expects taches > 0 and places > 0.
+    Equipe(std::size_t taches, std::size_t places, std::function<Ouvrier()> embaucher);
+    // Stops the threads once each has answered the place it holds, and joins them.
     ~Equipe();
     Equipe(const Equipe&) = delete;
     Equipe& operator=(const Equipe&) = delete;
 
-    // Starts threads one after another until n run, or until one cannot: no memory for its
-    // stack, or its work could not set itself up. Returns how many run.
-    int lancer(int n);
+    std::size_t places() const { return faits_.size(); }
 
-    // For the work: whether it is ready to go on.
-    void partir(bool pret);
+    // Starts threads one after another until n more run, within `taches`, or until one cannot:
+    // no memory for its stack, or it could not set itself up. From the first that cannot, none
+    // starts any more and those running do the work. Returns how many run.
+    std::size_t lancer(std::size_t n);
 
-    void rejoindre();
+    // The place to fill next. Expects !plein().
+    std::size_t en_cours() const;
+    // Hands the place being filled over. One thread more starts while more places wait than
+    // threads run; with none running, `ici` answers it on this thread. Expects !plein().
+    void soumettre(const Ouvrier& ici = {});
+
+    // Nothing in flight.
+    bool vide() const { return soumis_ == rendus_; }
+    // Every place in flight.
+    bool plein() const { return soumis_ - rendus_ == places(); }
+
+    // The oldest place in flight once it is answered, waiting at most `delai` when given:
+    // nothing when it is not answered by then. Rethrows what answering it threw. Expects
+    // !vide().
+    std::optional<std::size_t>
+    attendre_premier(std::optional<std::chrono::milliseconds> delai = std::nullopt);
+    // Gives the oldest place back, once what it held is used. Expects it answered.
+    void rendre_premier();
 
   private:
     static void* executer(void* equipe);
+    void travailler();
+    // Answers a place and says it is answered, keeping what answering it threw.
+    void faire(const Ouvrier& ouvrier, std::size_t place);
+    bool demarrer();
+    std::optional<std::size_t> prendre();
 
-    std::function<void(Equipe&)> travail_;
+    std::function<Ouvrier()> embaucher_;
+    std::size_t taches_;
+    // Written by the caller's thread only; soumis_ under the mutex too, for the workers.
+    std::size_t lancees_ = 0;
     std::vector<pthread_t> fils_;
+    std::size_t soumis_ = 0;
+    std::size_t rendus_ = 0;
+    // Under the mutex.
     std::mutex mutex_;
+    std::condition_variable travail_;
+    std::condition_variable fini_;
     std::condition_variable parti_;
+    std::size_t pris_ = 0;
+    std::vector<bool> faits_;
+    std::vector<std::exception_ptr> echecs_;
     std::optional<bool> pret_;
+    bool arret_ = false;
 };
 
 } // namespace tavelor::console

@@ -3,6 +3,7 @@
 
 #include "console/interruption.h"
 
+#include <cassert>
 #include <cerrno>
 #include <poll.h>
 #include <system_error>
@@ -27,6 +28,7 @@ bool pas_pret(int erreur) {
 } // namespace
 
 SortieFd::SortieFd(int fd) : fd_(fd), terminal_(::isatty(fd) == 1), tampon_(taille_tampon) {
+    assert(fd >= 0);
     setp(tampon_.data(), tampon_.data() + tampon_.size());
 }
 
@@ -72,6 +74,7 @@ int SortieFd::sync() {
 }
 
 EntreeFd::EntreeFd(int fd) : fd_(fd), tampon_(taille_tampon) {
+    assert(fd >= 0);
     setg(tampon_.data(), tampon_.data(), tampon_.data());
 }
 

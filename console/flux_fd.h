@@ -10,6 +10,7 @@ namespace tavelor::console {
 
 // Writes go out when the buffer is full or on flush. A failed write is kept: the stream then
 // goes bad, and every later write fails too. Both wait on a descriptor that is not ready.
+// Expects an open descriptor (fd >= 0), for both buffers.
 class SortieFd : public std::streambuf {
   public:
     explicit SortieFd(int fd);

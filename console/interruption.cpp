@@ -3,6 +3,7 @@
 
 #include <array>
 #include <atomic>
+#include <cassert>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -61,6 +62,7 @@ int interruption() {
 
 // Called from the handler too: only calls a handler may make.
 void finir_par(int signal) {
+    assert(signal > 0);
     struct sigaction defaut {};
     defaut.sa_handler = SIG_DFL;
     sigemptyset(&defaut.sa_mask);

@@ -16,7 +16,7 @@ void guetter_interruptions();
 // The signal caught, 0 while none.
 int interruption();
 
-// Ends the program by `signal`, as if it had not been caught.
+// Ends the program by `signal`, as if it had not been caught. Expects a signal (> 0).
 [[noreturn]] void finir_par(int signal);
 
 // Blocks the three signals on the calling thread for its lifetime: threads started meanwhile

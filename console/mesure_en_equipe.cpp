@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// One lot at a time: the workers take its draws one by one (each takes most of a millisecond, so
-// the lock costs nothing), and the last to finish wakes the caller.
+// One lot at a time on the console's pool: each draw of the lot is one place of its ring (each
+// takes most of a millisecond, so the pool's lock costs nothing), and the lot is read back once
+// every draw handed over is measured.
 #include "console/mesure_en_equipe.h"
 
 #include "console/equipe.h"
@@ -8,97 +9,93 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <exception>
-#include <mutex>
 #include <thread>
-#include <utility>
+#include <vector>
 
 namespace tavelor::console {
+namespace {
+
+// Draws in flight a thread: enough that none waits while the caller takes one back.
+constexpr std::size_t places_par_tache = 4;
+
+std::size_t taches_voulues(int taches) {
+    const unsigned coeurs = std::max(1u, std::thread::hardware_concurrency());
+    return taches > 0 ? static_cast<std::size_t>(taches) : coeurs;
+}
+
+} // namespace
 
 struct MesureEnEquipe::Etat {
-    std::mutex mutex;
-    std::condition_variable travail; // a new lot, or the end
-    std::condition_variable fini;    // the lot is measured
+    explicit Etat(std::size_t taches)
+        : demandees(taches), indices(taches * places_par_tache),
+          equipe(taches, taches * places_par_tache, [this] { return ouvrier(); }) {}
+
+    // Set by the caller before it hands a place over, read by the thread that answers it.
     std::span<const Tirage> lot;
     std::span<Faits> faits;
-    std::size_t suivant = 0; // the next draw to take
-    std::size_t finis = 0;
-    bool fin = false;
-    std::exception_ptr echec;
-    int demandees = 0;
-    int lancees = 0;
-    Equipe equipe{[this](Equipe& e) { travailler(e); }};
+    std::size_t demandees;
+    std::size_t lancees = 0;
+    // The draw of the lot each place holds.
+    std::vector<std::size_t> indices;
+    Equipe equipe;
 
-    void travailler(Equipe& e) {
-        e.partir(true);
-        std::unique_lock<std::mutex> verrou(mutex);
-        while (true) {
-            // Between two lots, the lot is empty.
-            travail.wait(verrou, [&] { return fin || suivant < lot.size(); });
-            if (fin) {
-                return;
-            }
-            const std::size_t k = suivant++;
-            verrou.unlock();
-            try {
-                faits[k] = tavelor::mesurer(lot[k].plaques, lot[k].cible);
-            } catch (...) {
-                const std::lock_guard<std::mutex> garde(mutex);
-                if (!echec) {
-                    echec = std::current_exception();
-                }
-            }
-            verrou.lock();
-            if (++finis == suivant && suivant == lot.size()) {
-                fini.notify_one();
-            }
-        }
+    Ouvrier ouvrier() {
+        return [this](std::size_t place) {
+            const std::size_t k = indices[place];
+            faits[k] = tavelor::mesurer(lot[k].plaques, lot[k].cible);
+        };
     }
 };
 
-MesureEnEquipe::MesureEnEquipe(int taches) : etat_(std::make_unique<Etat>()) {
-    const unsigned coeurs = std::max(1u, std::thread::hardware_concurrency());
-    etat_->demandees = taches > 0 ? taches : static_cast<int>(coeurs);
+MesureEnEquipe::MesureEnEquipe(int taches) : etat_(std::make_unique<Etat>(taches_voulues(taches))) {
     etat_->lancees = etat_->equipe.lancer(etat_->demandees);
 }
 
-MesureEnEquipe::~MesureEnEquipe() {
-    {
-        const std::lock_guard<std::mutex> verrou(etat_->mutex);
-        etat_->fin = true;
-    }
-    etat_->travail.notify_all();
-    etat_->equipe.rejoindre();
-}
+MesureEnEquipe::~MesureEnEquipe() = default;
 
 int MesureEnEquipe::demandees() const {
-    return etat_->demandees;
+    return static_cast<int>(etat_->demandees);
 }
 
 int MesureEnEquipe::lancees() const {
-    return etat_->lancees;
+    return static_cast<int>(etat_->lancees);
 }
 
 void MesureEnEquipe::mesurer(std::span<const Tirage> lot, std::span<Faits> faits) {
     Etat& e = *etat_;
-    std::unique_lock<std::mutex> verrou(e.mutex);
+    Equipe& equipe = e.equipe;
     e.lot = lot;
     e.faits = faits;
-    e.suivant = 0;
-    e.finis = 0;
-    e.travail.notify_all();
-    const auto mesure = [&] { return e.finis == e.suivant && e.suivant == e.lot.size(); };
-    while (!e.fini.wait_for(verrou, std::chrono::milliseconds(100), mesure)) {
-        if (interruption() != 0) {
-            // No draw more is taken; those under way are waited for, as they write into `faits`.
-            e.lot = e.lot.first(e.suivant);
+    const Ouvrier ici = e.ouvrier();
+    std::exception_ptr echec;
+    std::size_t soumis = 0;
+    // Once interrupted or failed, no draw more is handed over; those under way are waited for,
+    // as they write into `faits`.
+    while (true) {
+        const bool arrete = echec || interruption() != 0;
+        for (; !arrete && soumis < lot.size() && !equipe.plein(); ++soumis) {
+            e.indices[equipe.en_cours()] = soumis;
+            equipe.soumettre(ici);
         }
+        if (equipe.vide()) {
+            break;
+        }
+        try {
+            if (!equipe.attendre_premier(std::chrono::milliseconds(100))) {
+                continue;
+            }
+        } catch (...) {
+            if (!echec) {
+                echec = std::current_exception();
+            }
+        }
+        equipe.rendre_premier();
     }
     e.lot = {};
     e.faits = {};
-    if (e.echec) {
-        std::rethrow_exception(std::exchange(e.echec, nullptr));
+    if (echec) {
+        std::rethrow_exception(echec);
     }
     if (interruption() != 0) {
         throw MesureInterrompue{};

@@ -18,7 +18,7 @@ class MesureEnEquipe {
   public:
     // Starts up to `taches` workers (0: one per core); lancees() says how many run.
     explicit MesureEnEquipe(int taches);
-    // Tells the workers to end, and joins them.
+    // Stops the workers and joins them.
     ~MesureEnEquipe();
     MesureEnEquipe(const MesureEnEquipe&) = delete;
     MesureEnEquipe& operator=(const MesureEnEquipe&) = delete;

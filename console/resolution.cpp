@@ -5,6 +5,7 @@
 #include "console/reponse.h"
 #include "console/statut.h"
 
+#include <cassert>
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -26,6 +27,7 @@ Reponse resoudre_entree(std::string_view entree, const Reglages& reglages, std::
 
 int lire_lignes(std::istream& entrees,
                 const std::function<bool(std::string_view entree, std::size_t ligne)>& traiter) {
+    assert(traiter);
     int erreur_lecture = 0;
     // A stream turns whatever a read throws into its bad state: asking it to throw instead lets
     // running out of memory inside a long line escape as itself, and a failed read with its

@@ -33,6 +33,7 @@ struct CompteRendu {
 // line without a line end counts too, and a UTF-8 byte-order mark opening the input is skipped.
 // `traiter` takes each entry with its line number, and stops the reading when it returns false;
 // so does an interruption of the program, between two entries: a line read meanwhile is dropped.
+// Expects `traiter` set.
 // Returns the errno of a failed read, 0 when the input was read to its end; running out of
 // memory escapes as std::bad_alloc. Memory grows only with the longest line.
 int lire_lignes(std::istream& entrees,

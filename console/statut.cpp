@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "console/statut.h"
 
+#include <cassert>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -23,6 +24,7 @@ void signaler(std::string_view message) {
 }
 
 void signaler_errno(std::string_view quoi, int erreur) {
+    assert(erreur != 0);
     signaler("tavelor-solve : " + std::string(quoi) + " : " + std::strerror(erreur) + "\n");
 }
 
@@ -32,6 +34,7 @@ std::string peu_de_taches(int demandees, int lancees) {
 }
 
 int terminer(std::ostream& sortie, const SortieFd& tampon, int statut) {
+    assert(sortie.rdbuf() == &tampon);
     sortie.flush();
     if (tampon.erreur() != 0) {
         signaler_errno("écriture impossible", tampon.erreur());

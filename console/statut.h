@@ -21,13 +21,14 @@ inline constexpr int statut_erreur = 2;
 // when memory has run out.
 void signaler(std::string_view message);
 
-// "tavelor-solve : quoi : the system's text for erreur".
+// "tavelor-solve : quoi : the system's text for erreur". Expects erreur != 0.
 void signaler_errno(std::string_view quoi, int erreur);
 
 // "tavelor-solve : mémoire insuffisante pour 15 tâches, 3 lancées", with its line end.
 std::string peu_de_taches(int demandees, int lancees);
 
 // The output's last bytes go out here; a failed write is reported and overrides the status.
+// Expects `tampon` to be the buffer of `sortie`.
 int terminer(std::ostream& sortie, const SortieFd& tampon, int statut);
 
 } // namespace tavelor::console

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds and runs every test: the source format, the normal build, the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, the quick start's first command, the Debian
-# package with lintian, and a short run of each fuzz target.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the tests that start threads under
+# ThreadSanitizer, the quick start's first command, the Debian package with lintian, and a short
+# run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/paquets.sh
@@ -23,6 +24,11 @@ echo "== Tests sous AddressSanitizer et UndefinedBehaviorSanitizer"
 cmake --preset asan >/dev/null
 cmake --build build/asan -j"$jobs"
 ctest --preset asan -j"$jobs"
+
+echo "== Tests sous ThreadSanitizer (ceux qui lancent des fils)"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j"$jobs"
+ctest --preset tsan -j"$jobs"
 
 echo "== Premier lancement (scripts/start.sh, sans affichage)"
 # The quick start's first command builds both programs; with no display the window then says so.

@@ -73,39 +73,54 @@ std::size_t occurrences(const std::string& texte, const std::string& motif) {
     return n;
 }
 
-TEST(TavelorSolveTaches, SameOutputAndStatusForEveryNumberOfThreads) {
+struct CasReglages {
+    const char* nom;
+    std::vector<std::string> options;
+};
+
+void PrintTo(const CasReglages& cas, std::ostream* os) {
+    *os << cas.nom;
+}
+
+// One case for each set of questions, so that they run side by side.
+class MemeSortie : public ::testing::TestWithParam<CasReglages> {};
+
+TEST_P(MemeSortie, SameOutputAndStatusForEveryNumberOfThreads) {
     const Melange m = entrees_melangees();
-    const std::vector<std::vector<std::string>> reglages = {
-        {},
-        {"--json"},
-        {"--plus-court"},
-        {"--plus-proche"},
-        {"--toutes"},
-        {"--json", "--plus-court", "--plus-proche"},
-        {"--json", "--toutes", "--plus-proche"}};
-    for (const std::vector<std::string>& r : reglages) {
-        std::vector<std::string> seul = r;
-        seul.insert(seul.end(), {"--taches", "1"});
-        const Execution reference = lancer(seul, m.entree);
-        SCOPED_TRACE(::testing::PrintToString(r));
-        EXPECT_EQ(reference.statut, 1);
-        EXPECT_EQ(reference.erreurs, "");
-        // Each answer ends in an empty line as text, in its line end as JSON.
-        const std::string fin = !r.empty() && r[0] == "--json" ? "\n" : "\n\n";
-        EXPECT_EQ(occurrences(reference.sortie, fin), m.non_vides);
-        for (const char* taches : {"2", "3", "40", ""}) {
-            std::vector<std::string> arguments = r;
-            if (*taches != '\0') {
-                arguments.insert(arguments.end(), {"--taches", taches});
-            }
-            const Execution e = lancer(arguments, m.entree);
-            SCOPED_TRACE(*taches != '\0' ? taches : "one per core");
-            EXPECT_TRUE(memes(reference.sortie, e.sortie));
-            EXPECT_EQ(e.statut, reference.statut);
-            EXPECT_EQ(e.erreurs, "");
+    const std::vector<std::string>& r = GetParam().options;
+    std::vector<std::string> seul = r;
+    seul.insert(seul.end(), {"--taches", "1"});
+    const Execution reference = lancer(seul, m.entree);
+    EXPECT_EQ(reference.statut, 1);
+    EXPECT_EQ(reference.erreurs, "");
+    // Each answer ends in an empty line as text, in its line end as JSON.
+    const std::string fin = !r.empty() && r[0] == "--json" ? "\n" : "\n\n";
+    EXPECT_EQ(occurrences(reference.sortie, fin), m.non_vides);
+    for (const char* taches : {"2", "3", "40", ""}) {
+        std::vector<std::string> arguments = r;
+        if (*taches != '\0') {
+            arguments.insert(arguments.end(), {"--taches", taches});
         }
+        const Execution e = lancer(arguments, m.entree);
+        SCOPED_TRACE(*taches != '\0' ? taches : "one per core");
+        EXPECT_TRUE(memes(reference.sortie, e.sortie));
+        EXPECT_EQ(e.statut, reference.statut);
+        EXPECT_EQ(e.erreurs, "");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Taches, MemeSortie,
+                         ::testing::Values(CasReglages{"text", {}}, CasReglages{"json", {"--json"}},
+                                           CasReglages{"shortest", {"--plus-court"}},
+                                           CasReglages{"nearest", {"--plus-proche"}},
+                                           CasReglages{"every_way", {"--toutes"}},
+                                           CasReglages{"json_shortest_nearest",
+                                                       {"--json", "--plus-court", "--plus-proche"}},
+                                           CasReglages{"json_every_way_nearest",
+                                                       {"--json", "--toutes", "--plus-proche"}}),
+                         [](const ::testing::TestParamInfo<CasReglages>& cas) {
+                             return std::string(cas.param.nom);
+                         });
 
 struct CasMemoire {
     const char* nom;

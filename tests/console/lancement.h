@@ -105,8 +105,9 @@ inline void PrintTo(const Cas& cas, std::ostream* os) {
 
 class TavelorSolve : public ::testing::TestWithParam<Cas> {};
 
-// Under AddressSanitizer the address space cannot be limited: its shadow memory needs it all.
-#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer or ThreadSanitizer the address space cannot be limited: their shadow
+// memory needs it all.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 inline constexpr bool espace_limitable = false;
 #else
 inline constexpr bool espace_limitable = true;
