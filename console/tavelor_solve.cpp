@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // tavelor-solve: the game's solver from a terminal, one draw as arguments or one a line.
+#include "analyse/memoire_du_fil.h"
 #include "base/version.h"
 #include "console/bilan_console.h"
 #include "console/en_parallele.h"
@@ -69,6 +70,9 @@ int lancer(std::span<const char* const> arguments) {
     if (options.mode == Mode::generer) {
         return terminer(sortie, tampon, lancer_generer(options, sortie, tampon.terminal()));
     }
+    // This thread answers the entries when it is the only one, or when no other could start: its
+    // memory for the core is made here, as a worker's is.
+    const tavelor::Pret memoire = tavelor::preter_memoire_du_fil();
     // A user reading standard error learns there why each entry refused is refused.
     Reglages reglages = options.reglages;
     reglages.raisons = ::isatty(STDERR_FILENO) == 1;
