@@ -31,8 +31,9 @@ using Ouvrier = std::function<void(std::size_t place)>;
 class Equipe {
   public:
     // At most `taches` threads, and `places` places in flight. Each thread is first lent the
-    // core's memory (preter_memoire_du_fil); `embaucher` then runs on it and sets it up: it gives what answers a place there, or nothing when the thread
-    // cannot have what it needs (it then stops). Expects taches > 0 and places > 0.
+    // core's memory (preter_memoire_du_fil); `embaucher` then runs on it and sets it up: it gives
+    // what answers a place there, or nothing when the thread cannot have what it needs (it then
+    // stops). Expects taches > 0 and places > 0.
     Equipe(std::size_t taches, std::size_t places, std::function<Ouvrier()> embaucher);
     // Stops the threads once each has answered the place it holds, and joins them.
     ~Equipe();

@@ -44,8 +44,8 @@ struct MemoireCourse {
 class CourseLimitee {
   public:
     CourseLimitee(std::int64_t cible, int etapes, const std::vector<unsigned>& sous_ensembles)
-        : cible_(cible), etapes_(etapes), sous_ensembles_(sous_ensembles), echecs_(du_fil<MemoireCourse>().echecs),
-          tables_(du_fil<MemoireCourse>().tables) {
+        : cible_(cible), etapes_(etapes), sous_ensembles_(sous_ensembles),
+          echecs_(du_fil<MemoireCourse>().echecs), tables_(du_fil<MemoireCourse>().tables) {
         echecs_.vider();
         for (std::size_t c = 0; c < sous_ensembles.size(); ++c) {
             for (unsigned u = 1; u < nombre_masques; ++u) {

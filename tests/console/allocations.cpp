@@ -16,6 +16,7 @@ struct Etat {
     std::atomic<bool> sauf_un{false};
     std::thread::id epargne;
     std::atomic<std::size_t> faites{0};
+    std::atomic<std::size_t> echecs{0};
 };
 
 Etat& etat() {
@@ -32,13 +33,22 @@ bool echoue() {
     if (e.sauf_un.load(std::memory_order_relaxed) && std::this_thread::get_id() == e.epargne) {
         return false;
     }
-    return e.restantes.fetch_sub(1, std::memory_order_relaxed) <= 0;
+    if (e.restantes.fetch_sub(1, std::memory_order_relaxed) > 0) {
+        return false;
+    }
+    // Past the last failure allowed, memory is back.
+    std::size_t reste = e.echecs.load(std::memory_order_relaxed);
+    while (reste > 0 &&
+           !e.echecs.compare_exchange_weak(reste, reste - 1, std::memory_order_relaxed)) {
+    }
+    return reste > 0;
 }
 
 } // namespace
 
-void epuiser_apres(std::size_t n, Fils fils) {
+void epuiser_apres(std::size_t n, Fils fils, std::size_t echecs) {
     Etat& e = etat();
+    e.echecs = echecs;
     e.restantes = static_cast<long long>(n);
     e.epargne = std::this_thread::get_id();
     e.sauf_un = fils == Fils::sauf_celui_ci;

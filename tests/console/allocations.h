@@ -4,14 +4,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace allocations {
 
 // Which threads' allocations fail.
 enum class Fils { tous, sauf_celui_ci };
 
-// The allocation after the next `n` fails, and every one after it, until retablir().
-void epuiser_apres(std::size_t n, Fils fils = Fils::tous);
+// The allocation after the next `n` fails, and every one after it until retablir(), or only
+// `echecs` of them: memory that others then give back.
+void epuiser_apres(std::size_t n, Fils fils = Fils::tous, std::size_t echecs = SIZE_MAX);
 void retablir();
 
 // Allocations made since the last call, while memory lasts: how many points a piece of work has.
