@@ -14,7 +14,7 @@ struct Etat {
     std::atomic<bool> arme{false};
     std::atomic<long long> restantes{0};
     std::atomic<bool> sauf_un{false};
-    std::thread::id epargne;
+    std::atomic<std::thread::id> epargne;
     std::atomic<std::size_t> faites{0};
     std::atomic<std::size_t> echecs{0};
 };
@@ -30,7 +30,8 @@ bool echoue() {
     if (!e.arme.load(std::memory_order_acquire)) {
         return false;
     }
-    if (e.sauf_un.load(std::memory_order_relaxed) && std::this_thread::get_id() == e.epargne) {
+    if (e.sauf_un.load(std::memory_order_relaxed) &&
+        std::this_thread::get_id() == e.epargne.load(std::memory_order_relaxed)) {
         return false;
     }
     if (e.restantes.fetch_sub(1, std::memory_order_relaxed) > 0) {
