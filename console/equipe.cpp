@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "console/equipe.h"
 
+#include "analyse/memoire_du_fil.h"
 #include "console/interruption.h"
+#include "console/secours.h"
 
 #include <cassert>
 #include <malloc.h>
@@ -56,6 +58,8 @@ void une_seule_arene() {
 Equipe::Equipe(std::size_t taches, std::size_t places, std::function<Ouvrier()> embaucher)
     : embaucher_(std::move(embaucher)), taches_(taches), faits_(places, false), echecs_(places) {
     assert(taches > 0 && places > 0);
+    // Handing a place back must not need memory: it is done when there is none.
+    rendues_.reserve(places);
 }
 
 Equipe::~Equipe() {
@@ -75,44 +79,78 @@ void* Equipe::executer(void* equipe) {
 }
 
 void Equipe::travailler() {
+    // The thread's memory for the core is made first, and is its own: it goes when the thread
+    // ends, and no use of it later can fail for want of it.
+    Pret memoire;
     Ouvrier ouvrier;
     try {
+        memoire = preter_memoire_du_fil();
         ouvrier = embaucher_();
     } catch (const std::bad_alloc&) {
+        memoire.reset();
     }
     {
         const std::lock_guard<std::mutex> verrou(mutex_);
         pret_ = static_cast<bool>(ouvrier);
+        vivants_ += ouvrier ? 1 : 0;
     }
     parti_.notify_one();
     if (!ouvrier) {
         return;
     }
     while (const std::optional<std::size_t> place = prendre()) {
-        faire(ouvrier, *place);
+        if (!faire(ouvrier, *place, true)) {
+            break;
+        }
     }
+    // What it held goes with it, for the others; and the reserve, given back in part for its
+    // failure, is taken again for the next.
+    ouvrier = nullptr;
+    memoire.reset();
+    refaire_secours();
 }
 
-void Equipe::faire(const Ouvrier& ouvrier, std::size_t place) {
+bool Equipe::faire(const Ouvrier& ouvrier, std::size_t place, bool peut_rendre) {
     std::exception_ptr echec;
     try {
         ouvrier(place);
+    } catch (const std::bad_alloc&) {
+        echec = std::current_exception();
     } catch (...) {
         echec = std::current_exception();
+        peut_rendre = false;
     }
     {
         const std::lock_guard<std::mutex> verrou(mutex_);
-        echecs_[place] = echec;
-        faits_[place] = true;
+        if (echec && peut_rendre && vivants_ > 1) {
+            // Out of memory while others run: the place goes back to them, and this thread ends.
+            --vivants_;
+            manque_ = true;
+            rendues_.push_back(place);
+        } else {
+            echecs_[place] = echec;
+            faits_[place] = true;
+            peut_rendre = false;
+        }
+    }
+    if (peut_rendre) {
+        travail_.notify_one();
+        return false;
     }
     fini_.notify_one();
+    return true;
 }
 
 std::optional<std::size_t> Equipe::prendre() {
     std::unique_lock<std::mutex> verrou(mutex_);
-    travail_.wait(verrou, [&] { return arret_ || pris_ < soumis_; });
+    travail_.wait(verrou, [&] { return arret_ || !rendues_.empty() || pris_ < soumis_; });
     if (arret_) {
         return std::nullopt;
+    }
+    if (!rendues_.empty()) {
+        const std::size_t place = rendues_.back();
+        rendues_.pop_back();
+        return place;
     }
     return pris_++ % places();
 }
@@ -171,7 +209,7 @@ void Equipe::soumettre(const Ouvrier& ici) {
         ++soumis_;
     }
     travail_.notify_one();
-    if (lancees_ < taches_ && soumis_ - rendus_ > lancees_) {
+    if (lancees_ < taches_ && soumis_ - rendus_ > lancees_ && !manque()) {
         demarrer();
     }
     if (lancees_ == 0) {
@@ -180,7 +218,7 @@ void Equipe::soumettre(const Ouvrier& ici) {
             const std::lock_guard<std::mutex> verrou(mutex_);
             ++pris_;
         }
-        faire(ici, (soumis_ - 1) % places());
+        faire(ici, (soumis_ - 1) % places(), false);
     }
 }
 
@@ -202,6 +240,11 @@ Equipe::attendre_premier(std::optional<std::chrono::milliseconds> delai) {
         std::rethrow_exception(echecs_[place]);
     }
     return place;
+}
+
+bool Equipe::manque() {
+    const std::lock_guard<std::mutex> verrou(mutex_);
+    return manque_;
 }
 
 void Equipe::rendre_premier() {

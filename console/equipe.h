@@ -30,9 +30,10 @@ using Ouvrier = std::function<void(std::size_t place)>;
 // signals, which then reach the caller's thread.
 class Equipe {
   public:
-    // At most `taches` threads, and `places` places in flight. `embaucher` runs first on each
-    // thread and sets it up: it gives what answers a place there, or nothing when the thread
-    // cannot have what it needs (it then stops). Expects taches > 0 and places > 0.
+    // At most `taches` threads, and `places` places in flight. Each thread is first lent the
+    // core's memory (preter_memoire_du_fil); `embaucher` then runs on it and sets it up: it gives
+    // what answers a place there, or nothing when the thread cannot have what it needs (it then
+    // stops). Expects taches > 0 and places > 0.
     Equipe(std::size_t taches, std::size_t places, std::function<Ouvrier()> embaucher);
     // Stops the threads once each has answered the place it holds, and joins them.
     ~Equipe();
@@ -43,7 +44,8 @@ class Equipe {
 
     // Starts threads one after another until n more run, within `taches`, or until one cannot:
     // no memory for its stack, or it could not set itself up. From the first that cannot, none
-    // starts any more and those running do the work. Returns how many run.
+    // starts any more and those running do the work. Returns how many run. A thread that runs
+    // out of memory on a place later, while others run, hands it back to them and ends.
     std::size_t lancer(std::size_t n);
 
     // The place to fill next. Expects !plein().
@@ -68,8 +70,12 @@ class Equipe {
   private:
     static void* executer(void* equipe);
     void travailler();
-    // Answers a place and says it is answered, keeping what answering it threw.
-    void faire(const Ouvrier& ouvrier, std::size_t place);
+    // Answers a place and says it is answered, keeping what answering it threw; false when,
+    // `peut_rendre`, memory ran out while another thread runs: the place is handed back to them
+    // and the calling thread is to end.
+    bool faire(const Ouvrier& ouvrier, std::size_t place, bool peut_rendre);
+    // Whether a thread ended for want of memory: no more start then.
+    bool manque();
     bool demarrer();
     std::optional<std::size_t> prendre();
 
@@ -90,6 +96,11 @@ class Equipe {
     std::vector<std::exception_ptr> echecs_;
     std::optional<bool> pret_;
     bool arret_ = false;
+    // Threads set up and not ended; places handed back by those that ran out of memory, taken
+    // before the others; whether one did.
+    std::size_t vivants_ = 0;
+    std::vector<std::size_t> rendues_;
+    bool manque_ = false;
 };
 
 } // namespace tavelor::console

@@ -9,8 +9,6 @@
 #include "console/mesure_en_equipe.h"
 #include "console/statut.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -30,16 +28,22 @@ std::string entree_de(const Tirage& t) {
 }
 
 std::string objet_json(const Tirage& t, const Faits& f) {
-    Json objet;
-    objet["entree"] = entree_de(t);
-    objet["plaques"] = t.plaques;
-    objet["cible"] = t.cible;
-    objet["solution"] = f.solution;
-    objet["etapes_plus_court"] = f.solution ? Json(f.etapes_plus_court) : Json(nullptr);
-    objet["nombre_de_facons"] = f.nombre_de_facons;
-    objet["ecart"] = f.ecart;
-    objet["difficulte"] = nom_niveau(f.niveau);
-    return objet.dump();
+    std::string texte;
+    ObjetJson objet(texte);
+    objet.champ("entree", entree_de(t));
+    objet.champ("plaques", t.plaques);
+    objet.champ("cible", t.cible);
+    objet.champ("solution", f.solution);
+    if (f.solution) {
+        objet.champ("etapes_plus_court", f.etapes_plus_court);
+    } else {
+        objet.champ("etapes_plus_court", nullptr);
+    }
+    objet.champ("nombre_de_facons", f.nombre_de_facons);
+    objet.champ("ecart", f.ecart);
+    objet.champ("difficulte", nom_niveau(f.niveau));
+    objet.fermer();
+    return texte;
 }
 
 // Nanoseconds since the epoch: two runs a second apart differ.

@@ -20,8 +20,13 @@ std::atomic<int>& signal_recu() {
     return recu;
 }
 
+// The first signal is noted, and the work winds down; a second, of any of the three kinds, ends
+// the program at once by the first, for a user whose program stays blocked on a full pipe.
 void noter(int signal) {
-    signal_recu().store(signal, std::memory_order_relaxed);
+    int premier = 0;
+    if (!signal_recu().compare_exchange_strong(premier, signal, std::memory_order_relaxed)) {
+        finir_par(premier);
+    }
 }
 
 sigset_t ensemble() {
@@ -55,9 +60,13 @@ int interruption() {
     return signal_recu().load(std::memory_order_relaxed);
 }
 
+// Called from the handler too: only calls a handler may make.
 void finir_par(int signal) {
     assert(signal > 0);
-    std::signal(signal, SIG_DFL);
+    struct sigaction defaut {};
+    defaut.sa_handler = SIG_DFL;
+    sigemptyset(&defaut.sa_mask);
+    ::sigaction(signal, &defaut, nullptr);
     sigset_t s;
     sigemptyset(&s);
     sigaddset(&s, signal);

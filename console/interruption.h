@@ -9,7 +9,8 @@
 namespace tavelor::console {
 
 // Installs the handler for each of the three signals that is not ignored (nohup keeps its
-// SIGHUP ignored). A second signal of the same kind ends the program at once.
+// SIGHUP ignored). A second signal, of any of the three kinds, ends the program at once, by the
+// first.
 void guetter_interruptions();
 
 // The signal caught, 0 while none.

@@ -9,8 +9,6 @@
 #include "console/verification.h"
 #include "jeu/solution.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -23,10 +21,10 @@ void fenetre(const Probleme& p, const Ecriture& e) {
         ecrire_solution(p.etat, *e.lignes);
     }
     if (e.champs != nullptr) {
-        (*e.champs)["plaques"] = p.etat.plaques;
-        (*e.champs)["cible"] = p.etat.nombre_a_trouver;
-        (*e.champs)["trouve"] = p.etat.trouve;
-        (*e.champs)["etapes"] = etapes_json(p.chemin);
+        e.champs->champ("plaques", p.etat.plaques);
+        e.champs->champ("cible", p.etat.nombre_a_trouver);
+        e.champs->champ("trouve", p.etat.trouve);
+        e.champs->champ("etapes", p.chemin);
     }
 }
 
@@ -43,8 +41,8 @@ void le_plus_court(const Probleme& p, const Ecriture& e) {
         ecrire_plus_court(court, *e.lignes);
     }
     if (e.champs != nullptr) {
-        // In the window's place, which the fields' order keeps.
-        (*e.champs)["etapes"] = etapes_json(court.value_or(Chemin{}));
+        // In the window's place: it leaves its own out.
+        e.champs->champ("etapes", court.value_or(Chemin{}));
     }
 }
 
@@ -62,8 +60,8 @@ void toutes(const Probleme& p, const Ecriture& e) {
         }
     }
     if (e.champs != nullptr) {
-        (*e.champs)["nombre_de_facons"] = facons.size();
-        (*e.champs)["toutes"] = facons;
+        e.champs->champ("nombre_de_facons", facons.size());
+        e.champs->champ("toutes", facons);
     }
 }
 
@@ -80,9 +78,11 @@ void plus_proche(const Probleme& p, const Ecriture& e) {
         ecrire_plus_proche(*proche, *e.lignes);
     }
     if (e.champs != nullptr) {
-        (*e.champs)["plus_proche"] = {{"valeur", proche->valeur},
-                                      {"ecart", proche->ecart},
-                                      {"etapes", etapes_json(proche->chemin)}};
+        e.champs->ouvrir("plus_proche");
+        e.champs->champ("valeur", proche->valeur);
+        e.champs->champ("ecart", proche->ecart);
+        e.champs->champ("etapes", proche->chemin);
+        e.champs->fermer();
     }
 }
 
@@ -351,9 +351,19 @@ void repondre_questions(const Probleme& probleme, const Reglages& reglages,
             au_rapport = k;
         }
     }
-    for (const std::size_t k : ordre_d_ecriture) {
+    for (std::size_t n = 0; n < ordre_d_ecriture.size(); ++n) {
+        const std::size_t k = ordre_d_ecriture[n];
         if (!posee(reglages, k)) {
             continue;
+        }
+        if (ecriture.champs != nullptr) {
+            // A field that a question written later gives too is its, in this one's place.
+            ecriture.champs->tout_ecrire();
+            for (std::size_t m = n + 1; m < ordre_d_ecriture.size(); ++m) {
+                if (posee(reglages, ordre_d_ecriture[m])) {
+                    ecriture.champs->omettre(table[ordre_d_ecriture[m]].champs);
+                }
+            }
         }
         const bool ses_lignes = table[k].place == Place::apres || k == au_rapport;
         const Ecriture e{ses_lignes ? ecriture.lignes : nullptr, ecriture.champs, ecriture.refus};

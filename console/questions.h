@@ -8,10 +8,9 @@
 #include "base/etat_tirage.h"
 #include "base/nombres.h"
 #include "base/volet.h"
+#include "console/json.h"
 #include "console/options.h"
 #include "console/tableaux_bilan.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <optional>
@@ -20,9 +19,6 @@
 #include <string_view>
 
 namespace tavelor::console {
-
-// Fields in the order a reader expects them, not sorted by name.
-using Json = nlohmann::ordered_json;
 
 // An accepted entry once the window's search has run: what every question starts from.
 struct Probleme {
@@ -37,7 +33,7 @@ struct Probleme {
 // is null.
 struct Ecriture {
     Volet* lignes = nullptr;
-    Json* champs = nullptr;
+    ObjetJson* champs = nullptr;
     // Set by a question that refuses what it was given beside the entry.
     bool* refus = nullptr;
 };

@@ -7,8 +7,6 @@
 #include "console/verification.h"
 #include "jeu/solution.h"
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 
 namespace tavelor::console {
@@ -57,14 +55,16 @@ Reponse repondre(std::string_view texte, const Reglages& reglages,
         p.chemin = chemin_trouve(p.etat);
     }
     if (reglages.json) {
-        Json objet = objet_entree(entree, ligne, r.etat);
+        ObjetJson objet(r.texte);
+        champs_entree(objet, entree, ligne, r.etat);
         if (!raison.empty()) {
-            objet["raison"] = raison;
+            objet.champ("raison", raison);
         }
         if (accepte) {
             repondre_questions(p, reglages, {nullptr, &objet, &r.refusee});
         }
-        r.texte = texte_json(objet) + '\n';
+        objet.fermer();
+        r.texte += '\n';
         return r;
     }
     if (accepte) {

@@ -3,9 +3,7 @@
 // sets' objects are kept written, a few tens of bytes each.
 #include "console/tableaux_bilan.h"
 
-#include "console/questions.h"
-
-#include <nlohmann/json.hpp>
+#include "console/json.h"
 
 namespace tavelor::console {
 
@@ -29,13 +27,12 @@ void TableauBilan::ajouter(const JeuHasard& jeu, const Reponses& reponses, std::
     }
     const ParJeu p = par_jeu(reponses);
     if (json_) {
-        const Json manquee = p.premiere_manquee ? Json(*p.premiere_manquee) : Json(nullptr);
         objets_ += objets_.empty() ? "" : ",";
-        objets_ += Json{
-            {"plaques", jeu.plaques},
-            {"cibles_atteintes", p.atteintes},
-            {"premiere_manquee",
-             manquee}}.dump();
+        ObjetJson objet(objets_);
+        objet.champ("plaques", jeu.plaques);
+        objet.champ("cibles_atteintes", p.atteintes);
+        objet.champ("premiere_manquee", p.premiere_manquee);
+        objet.fermer();
         return;
     }
     for (const std::int32_t plaque : jeu.plaques) {
@@ -53,17 +50,32 @@ std::string TableauBilan::fin() const {
         if (!json_) {
             return "";
         }
-        const Json cibles = {{"min", bas_}, {"max", haut_}};
-        return "{\"cibles\":" + cibles.dump() + ",\"par_jeu\":[" + objets_ + "]}\n";
+        std::string objet = "{\"cibles\":";
+        ObjetJson cibles(objet);
+        cibles.champ("min", bas_);
+        cibles.champ("max", haut_);
+        cibles.fermer();
+        return objet + ",\"par_jeu\":[" + objets_ + "]}\n";
     }
     std::string texte;
-    Json lignes = Json::array();
+    std::optional<ObjetJson> objet;
+    if (json_) {
+        objet.emplace(texte);
+        objet->ouvrir("cibles");
+        objet->champ("min", bas_);
+        objet->champ("max", haut_);
+        objet->fermer();
+        objet->ouvrir_liste("par_cible");
+    }
     for (std::size_t k = 0; k < par_cible_.jeux.size(); ++k) {
         const int cible = bas_ + static_cast<int>(k);
         const auto& grandes = par_cible_.jeux[k];
         if (json_) {
-            lignes.push_back(
-                {{"cible", cible}, {"jeux", par_cible_.total(k)}, {"grandes", grandes}});
+            objet->ouvrir();
+            objet->champ("cible", cible);
+            objet->champ("jeux", par_cible_.total(k));
+            objet->champ("grandes", grandes);
+            objet->fermer();
             continue;
         }
         texte += std::to_string(cible) + ',' + std::to_string(par_cible_.total(k));
@@ -72,11 +84,10 @@ std::string TableauBilan::fin() const {
         }
         texte += '\n';
     }
-    if (json_) {
-        Json objet;
-        objet["cibles"] = {{"min", bas_}, {"max", haut_}};
-        objet["par_cible"] = lignes;
-        return objet.dump() + '\n';
+    if (objet) {
+        objet->fermer();
+        objet->fermer();
+        texte += '\n';
     }
     return texte;
 }

@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: MIT
 // tavelor-solve: the game's solver from a terminal, one draw as arguments or one a line.
+#include "analyse/memoire_du_fil.h"
 #include "base/version.h"
 #include "console/bilan_console.h"
 #include "console/en_parallele.h"
+#include "console/equipe.h"
 #include "console/flux_fd.h"
 #include "console/generer_console.h"
 #include "console/interruption.h"
 #include "console/options.h"
 #include "console/partie.h"
 #include "console/resolution.h"
+#include "console/secours.h"
 #include "console/statut.h"
 #include "console/texte_aide.h"
 
-#include <atomic>
 #include <clocale>
 #include <cstdlib>
 #include <libintl.h>
@@ -20,6 +22,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,6 +76,9 @@ int lancer(std::span<const char* const> arguments) {
     if (options.mode == Mode::generer) {
         return terminer(sortie, tampon, lancer_generer(options, sortie, tampon.terminal()));
     }
+    // This thread answers the entries when it is the only one, or when no other could start, and
+    // plays the rounds: its memory for the core is made here, as a worker's is.
+    const tavelor::Pret memoire = tavelor::preter_memoire_du_fil();
     if (options.mode == Mode::jouer) {
         const Terminaux terminaux{::isatty(STDIN_FILENO) == 1, tampon.terminal()};
         return terminer(sortie, tampon, jouer(options.jeu, STDIN_FILENO, sortie, terminaux));
@@ -109,32 +115,24 @@ int lancer(std::span<const char* const> arguments) {
     return statut;
 }
 
-// Throwing std::bad_alloc needs memory too: once the heap is spent, the run-time library has
-// nothing left to build the exception in and aborts. A reserve taken at start-up, given back the
-// first time an allocation fails, lets that exception be built and caught, so that what was
-// printed goes out and the message follows. The handler can take no argument, hence the one
-// variable of static lifetime; several threads may run out at once, hence atomic.
-std::atomic<void*>& reserve() {
-    static std::atomic<void*> bloc = nullptr;
-    return bloc;
+// Under a limit on the address space, the C library's heap of 64 MiB a thread soon cannot be
+// mapped, and a thread then tries again and again as it allocates, which made the work hundreds of
+// times slower: one heap serves every thread. Without a limit each keeps its own.
+void heap_pour_la_limite() {
+    struct rlimit limite {};
+    if (::getrlimit(RLIMIT_AS, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY) {
+        une_seule_arene();
+    }
 }
-
-void rendre_la_reserve() {
-    std::free(reserve().exchange(nullptr));
-    std::set_new_handler(nullptr);
-}
-
-constexpr std::size_t taille_secours = 256 * 1024;
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    reserve() = std::malloc(taille_secours);
-    if (reserve() == nullptr) {
+    heap_pour_la_limite();
+    if (!prendre_secours()) {
         signaler("tavelor-solve : mémoire insuffisante\n");
         return statut_erreur;
     }
-    std::set_new_handler(rendre_la_reserve);
     // The system's error texts in the user's language, and nothing else: numbers and the
     // program's own texts stay as they are. Those texts are UTF-8, so the system's are too, even
     // when the character set of the locale is not.

@@ -5,7 +5,7 @@
 #include "base/nombres.h"
 #include "console/json.h"
 
-#include <nlohmann/json.hpp>
+#include <optional>
 
 namespace tavelor::console {
 namespace {
@@ -49,22 +49,27 @@ void verifier(const Probleme& p, const Ecriture& e) {
     if (e.champs == nullptr) {
         return;
     }
-    Json& champs = *e.champs;
-    champs["plaques"] = p.etat.plaques;
-    champs["cible"] = p.etat.nombre_a_trouver;
-    champs["facon"] = v.facon;
-    champs["valide"] = v.valide;
+    ObjetJson& champs = *e.champs;
+    champs.champ("plaques", p.etat.plaques);
+    champs.champ("cible", p.etat.nombre_a_trouver);
+    champs.champ("facon", v.facon);
+    champs.champ("valide", v.valide);
     if (!v.valide) {
-        champs["erreur"] = {
-            {"code", code_erreur(v.erreur)}, {"texte", v.raison}, {"position", v.position}};
+        champs.ouvrir("erreur");
+        champs.champ("code", code_erreur(v.erreur));
+        champs.champ("texte", v.raison);
+        champs.champ("position", v.position);
+        champs.fermer();
     }
     // The same fields for every way, null when a refused one has no value.
-    champs["valeur"] = v.valide ? Json(v.valeur) : Json(nullptr);
-    champs["ecart"] = v.valide ? Json(v.ecart) : Json(nullptr);
-    champs["points"] = v.points;
-    champs["meilleur"] = {{"valeur", v.meilleur.valeur},
-                          {"ecart", v.meilleur.ecart},
-                          {"etapes", etapes_json(v.meilleur.etapes)}};
+    champs.champ("valeur", v.valide ? std::optional(v.valeur) : std::nullopt);
+    champs.champ("ecart", v.valide ? std::optional(v.ecart) : std::nullopt);
+    champs.champ("points", v.points);
+    champs.ouvrir("meilleur");
+    champs.champ("valeur", v.meilleur.valeur);
+    champs.champ("ecart", v.meilleur.ecart);
+    champs.champ("etapes", v.meilleur.etapes);
+    champs.fermer();
 }
 
 } // namespace tavelor::console

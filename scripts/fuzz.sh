@@ -12,7 +12,7 @@ cmake --build build/fuzz -j"$(nproc)"
 mkdir -p build/fuzz/crashes
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
-for cible in choix_personnel:entree console:console facon:facon; do
+for cible in choix_personnel:entree console:console en_parallele:console facon:facon; do
     nom=${cible%%:*}
     mkdir -p "$travail/$nom"
     echo "== fuzz_$nom, $secondes s"

@@ -6,6 +6,7 @@
 // first of the shortest in the window's order.
 #include "analyse/plus_court.h"
 
+#include "base/au_fil.h"
 #include "base/ensembles_vus.h"
 #include "base/melange.h"
 #include "base/operations.h"
@@ -33,24 +34,18 @@ using Candidats = std::uint32_t;
 using Echecs = EnsemblesVus<std::uint64_t, nombre_plaques / 2, 12>;
 
 // One per thread, kept from one search to the next, so that a search neither allocates nor
-// clears it.
-Echecs& echecs_du_fil() {
-    thread_local Echecs echecs;
-    return echecs;
-}
-
-// The reachability test's tables for the search's own questions, apart from those that gave the
-// subsets, which its caller may still be reading.
-TablesValeurs& tables_de_la_course() {
-    thread_local TablesValeurs tables;
-    return tables;
-}
+// clears them: the sets that failed, and the reachability test's tables for the search's own
+// questions, apart from those that gave the subsets, which its caller may still be reading.
+struct MemoireCourse {
+    Echecs echecs;
+    TablesValeurs tables;
+};
 
 class CourseLimitee {
   public:
     CourseLimitee(std::int64_t cible, int etapes, const std::vector<unsigned>& sous_ensembles)
-        : cible_(cible), etapes_(etapes), sous_ensembles_(sous_ensembles), echecs_(echecs_du_fil()),
-          tables_(tables_de_la_course()) {
+        : cible_(cible), etapes_(etapes), sous_ensembles_(sous_ensembles),
+          echecs_(du_fil<MemoireCourse>().echecs), tables_(du_fil<MemoireCourse>().tables) {
         echecs_.vider();
         for (std::size_t c = 0; c < sous_ensembles.size(); ++c) {
             for (unsigned u = 1; u < nombre_masques; ++u) {
@@ -237,6 +232,10 @@ std::optional<Chemin> plus_court_de(const Nombres& a, int n, std::int64_t cible,
 }
 
 } // namespace
+
+Pret preter_memoire_plus_court() {
+    return preter_au_fil<MemoireCourse>();
+}
 
 std::optional<Chemin> plus_court(const Nombres& a, int n, std::int64_t cible) {
     return plus_court_de(a, n, cible, nullptr);

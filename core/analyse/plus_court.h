@@ -3,6 +3,7 @@
 // window's search order.
 #pragma once
 
+#include "base/au_fil.h"
 #include "base/coup.h"
 #include "base/nombres.h"
 #include "base/volet.h"
@@ -25,5 +26,8 @@ void ecrire_plus_court(const std::optional<Chemin>& court, Volet& volet);
 // step): it is the answer whenever no way is shorter, which saves searching again.
 std::optional<Chemin> plus_court(const Nombres& a, int n, std::int64_t cible,
                                  const Chemin& fenetre);
+
+// What the search on this thread keeps from one to the next, made for it while the Pret lives.
+Pret preter_memoire_plus_court();
 
 } // namespace tavelor

@@ -17,6 +17,7 @@
 //   neither allocates nor clears more than it uses.
 #include "jeu/chercher.h"
 
+#include "base/au_fil.h"
 #include "base/coup.h"
 #include "base/melange.h"
 #include "base/operations.h"
@@ -190,8 +191,7 @@ struct Memoire {
 
 // One per thread, so that searches on several threads never share it.
 Memoire& memoire_du_fil() {
-    thread_local Memoire memoire;
-    return memoire;
+    return du_fil<Memoire>();
 }
 
 class Recherche {
@@ -350,6 +350,10 @@ class Recherche {
 };
 
 } // namespace
+
+Pret preter_memoire_recherche() {
+    return preter_au_fil<Memoire>();
+}
 
 namespace {
 

@@ -2,6 +2,7 @@
 // The depth-first search for a way to reach the target from the numbers in play.
 #pragma once
 
+#include "base/au_fil.h"
 #include "base/etat_tirage.h"
 #include "base/nombres.h"
 
@@ -17,5 +18,8 @@ void chercher(EtatTirage& etat, const Nombres& a, int n);
 // that tells a draw without a solution is left out. The answer is chercher's whatever the target,
 // only sooner when it can be made.
 void chercher_faisable(EtatTirage& etat, const Nombres& a, int n);
+
+// What the searches on this thread keep from one to the next, made for it while the Pret lives.
+Pret preter_memoire_recherche();
 
 } // namespace tavelor

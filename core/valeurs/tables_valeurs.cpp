@@ -2,6 +2,7 @@
 // The tables' storage, their emptying, and the one test of whether they are exact for numbers.
 #include "valeurs/tables_valeurs.h"
 
+#include "base/au_fil.h"
 #include "base/etat_tirage.h"
 
 #include <algorithm>
@@ -21,8 +22,11 @@ TablesValeurs::TablesValeurs()
 TablesValeurs::~TablesValeurs() = default;
 
 TablesValeurs& tables_du_fil() {
-    thread_local TablesValeurs tables;
-    return tables;
+    return du_fil<TablesValeurs>();
+}
+
+Pret preter_tables_du_fil() {
+    return preter_au_fil<TablesValeurs>();
 }
 
 void TablesValeurs::vider() {

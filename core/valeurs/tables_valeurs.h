@@ -4,6 +4,7 @@
 // and remembering which numbers they were built for.
 #pragma once
 
+#include "base/au_fil.h"
 #include "base/melange.h"
 #include "base/nombres.h"
 
@@ -191,6 +192,8 @@ class TablesValeurs {
 // clears them: the window's search and the console's questions on the same numbers share what
 // they build.
 TablesValeurs& tables_du_fil();
+// Makes them, for this thread, while the Pret lives.
+Pret preter_tables_du_fil();
 
 // Whether the tables are exact for a[0..n-1]: positive numbers whose product (each counted as at
 // least 2) stays below `borne_valeurs`.

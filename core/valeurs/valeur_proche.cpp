@@ -6,6 +6,7 @@
 // four numbers, widening the window until it holds one.
 #include "valeurs/valeur_proche.h"
 
+#include "base/au_fil.h"
 #include "base/operations.h"
 #include "base/sous_ensembles.h"
 #include "valeurs/atteignables.h"
@@ -56,16 +57,21 @@ std::int64_t plus_grande_valeur(const Nombres& a, int n) {
 using Liste = std::span<const std::int64_t>;
 using Listes = std::array<Liste, nombre_masques>;
 
-Listes& listes_du_fil(ValeursFaites& faites, int n) {
-    thread_local Listes listes;
-    thread_local const std::unique_ptr<std::int64_t[]> tampon = [] {
+struct ListesDuFil {
+    Listes listes{};
+    const std::unique_ptr<std::int64_t[]> tampon = [] {
         std::size_t place = 0;
         for (Masque m = 1; m < nombre_masques; ++m) {
             place += taille(m) <= 4 ? ValeursFaites::valeurs_max(taille(m)) : 0;
         }
         return std::make_unique_for_overwrite<std::int64_t[]>(place);
     }();
-    std::int64_t* libre = tampon.get();
+};
+
+Listes& listes_du_fil(ValeursFaites& faites, int n) {
+    ListesDuFil& fil = du_fil<ListesDuFil>();
+    Listes& listes = fil.listes;
+    std::int64_t* libre = fil.tampon.get();
     for (Masque m = 1; m < nombre_masques; ++m) {
         listes[m] = {};
         if (m < (1u << n) && taille(m) <= 4) {
@@ -270,6 +276,10 @@ std::optional<std::int64_t> essayer_autour(ValeursFaites& faites, const Nombres&
 }
 
 } // namespace
+
+Pret preter_listes_du_fil() {
+    return preter_au_fil<ListesDuFil>();
+}
 
 std::int64_t valeur_la_plus_proche(const Nombres& a, int n, std::int64_t cible,
                                    std::int64_t ecart_min) {

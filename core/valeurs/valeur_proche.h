@@ -2,6 +2,7 @@
 // The value nearest to a target that the numbers in play make, each used at most once.
 #pragma once
 
+#include "base/au_fil.h"
 #include "base/nombres.h"
 
 #include <cstdint>
@@ -15,5 +16,8 @@ namespace tavelor {
 // which do not need `ecart_min`.
 std::int64_t valeur_la_plus_proche(const Nombres& a, int n, std::int64_t cible,
                                    std::int64_t ecart_min);
+
+// The thread's lists of those values, made for this thread while the Pret lives.
+Pret preter_listes_du_fil();
 
 } // namespace tavelor

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,19 @@
 namespace tavelor_solve_test {
 
 namespace fs = std::filesystem;
+
+// The same numbers at every run, for the entries the tests make: hasard(n) is 0 to n - 1.
+class Hasard {
+  public:
+    explicit Hasard(std::uint32_t graine) : graine_(graine) {}
+    std::uint32_t operator()(std::uint32_t n) {
+        graine_ = graine_ * 1664525u + 1013904223u;
+        return (graine_ >> 8) % n;
+    }
+
+  private:
+    std::uint32_t graine_;
+};
 
 struct Execution {
     std::string sortie;

@@ -244,6 +244,45 @@ INSTANTIATE_TEST_SUITE_P(
         CasInterruption{"HUP", "< e", "printf '5 6 6 8' >&7; sleep 0.1", 128 + 1}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
+struct CasDeuxSignaux {
+    const char* premier;
+    const char* second;
+    int statut; // by the first
+};
+
+void PrintTo(const CasDeuxSignaux& cas, std::ostream* os) {
+    *os << cas.premier << "_" << cas.second;
+}
+
+class DeuxSignaux : public ::testing::TestWithParam<CasDeuxSignaux> {};
+
+// The output is a FIFO nobody reads: once the program is blocked writing to it, the first signal
+// leaves it blocked there, and the second, whatever its kind, ends it at once. A watchdog kills
+// it after 20 s, which shows as 137.
+TEST_P(DeuxSignaux, TheSecondEndsABlockedProgramByTheFirst) {
+    const CasDeuxSignaux& cas = GetParam();
+    const Coquille c = coquille(
+        std::string("set -m; mkfifo s; exec 8<>s; yes '5 6 6 8 25 100 987' | $TS > s & p=$!; ") +
+            "(trap 'kill $d' TERM; sleep 20 & d=$!; wait $d && kill -KILL $p) </dev/null "
+            ">/dev/null 2>&1 & chien=$!; "
+            "for i in $(seq 1000); do case $(cat /proc/$p/wchan 2>/dev/null) in *pipe_write) "
+            "break;; esac; sleep 0.02; done; kill -" +
+            cas.premier + " $p; sleep 0.3; kill -0 $p && echo en_vie > vie; kill -" + cas.second +
+            " $p; wait $p; echo $? > statut; kill $chien",
+        {"vie", "statut"});
+    EXPECT_EQ(c.fichiers[0], "en_vie\n");
+    EXPECT_EQ(c.fichiers[1], std::to_string(cas.statut) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paires, DeuxSignaux,
+                         ::testing::Values(CasDeuxSignaux{"TERM", "INT", 128 + 15},
+                                           CasDeuxSignaux{"INT", "HUP", 128 + 2},
+                                           CasDeuxSignaux{"HUP", "TERM", 128 + 1},
+                                           CasDeuxSignaux{"TERM", "TERM", 128 + 15}),
+                         [](const auto& cas) {
+                             return std::string(cas.param.premier) + "_" + cas.param.second;
+                         });
+
 TEST(TavelorSolveOutput, SystemTextsInTheUsersLanguage) {
     if (!fs::exists("/usr/share/locale/fr/LC_MESSAGES/libc.mo") ||
         std::system("locale -a 2>/dev/null | grep -qix 'C.utf-\\?8'") != 0) {

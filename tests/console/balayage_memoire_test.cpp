@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+// tavelor-solve run out of memory as a user runs it, under limits on its address space: in every
+// mode and on one thread or many, either the whole output, or the answers before the failure,
+// each whole, then the message; never an abort.
+#include "base/reserve.h"
+#include "lancement.h"
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+using namespace tavelor_solve_test;
+
+// Draws from HASARD's plates, the same at every run, a few rejected among them, and halfway one
+// behind 2 MB of blanks, whose JSON answer gives them back: memory runs out there under the
+// limits where the rest fits.
+std::string tirages(int n) {
+    Hasard hasard(987);
+    std::string texte;
+    for (int k = 0; k < n; ++k) {
+        if (k == n / 2) {
+            texte += std::string(2000000, ' ') + "5 6 6 8 25 100 987\n";
+            continue;
+        }
+        if (k % 50 == 7) {
+            texte += "1 2 3\n";
+            continue;
+        }
+        for (int p = 0; p < 6; ++p) {
+            texte += std::to_string(tavelor::reserve_hasard[hasard(24)]) + ' ';
+        }
+        texte += std::to_string(100 + hasard(900)) + '\n';
+    }
+    return texte;
+}
+
+// Where a whole answer ends: a JSON answer is a line, a text one ends in an empty line.
+std::vector<std::size_t> fins_de_reponses(const std::string& sortie, bool json) {
+    const std::string fin = json ? "\n" : "\n\n";
+    std::vector<std::size_t> fins = {0};
+    for (std::size_t k = sortie.find(fin); k != std::string::npos; k = sortie.find(fin, k + 1)) {
+        fins.push_back(k + fin.size());
+        k += fin.size() - 1;
+    }
+    return fins;
+}
+
+struct Mode {
+    const char* options;
+    bool json;
+};
+
+TEST(TavelorSolveMemoire, EveryModeLimitAndNumberOfThreadsEndsWholeOrAfterWholeAnswers) {
+    if (!espace_limitable) {
+        GTEST_SKIP() << "address space limits do not mix with AddressSanitizer";
+    }
+    const std::string entrees = tirages(400);
+    constexpr std::array<Mode, 5> modes = {{{"", false},
+                                            {"--json", true},
+                                            {"--plus-proche --json", true},
+                                            {"--plus-court --plus-proche", false},
+                                            {"--json --plus-court", true}}};
+    // The program's output and status, under a limit of `mo` MB (none for 0).
+    const auto executer = [&](const Mode& mode, const char* taches, int mo) {
+        const std::string limite = mo > 0 ? "ulimit -v " + std::to_string(mo * 1000) + "; " : "";
+        const Coquille c =
+            coquille("cat > entree <<'FIN'\n" + entrees + "FIN\n(" + limite + "exec $TS " +
+                         mode.options + " " + taches + " < entree > sortie); echo $? > statut",
+                     {"statut", "sortie"});
+        return Execution{c.fichiers[1], c.erreurs, std::stoi(c.fichiers[0])};
+    };
+    // Under the lowest limits the loader cannot even map the program, which then never runs:
+    // the sweep starts where it does.
+    int plancher = 6;
+    while (plancher < 20 && coquille("(ulimit -v " + std::to_string(plancher * 1000) +
+                                         "; exec $TS --version > /dev/null); echo $? > statut",
+                                     {"statut"})
+                                    .fichiers[0] != "0\n") {
+        ++plancher;
+    }
+    int coupes = 0; // runs that ran out of memory midway, after some answers
+    int entieres = 0;
+    for (const Mode& mode : modes) {
+        const Execution complete = executer(mode, "--taches 1", 0);
+        ASSERT_EQ(complete.statut, 1);
+        const std::vector<std::size_t> fins = fins_de_reponses(complete.sortie, mode.json);
+        // One thread, a few, and one per core.
+        for (const char* taches : {"--taches 1", "--taches 3", ""}) {
+            for (int mo = plancher; mo <= 20; ++mo) {
+                const Execution e = executer(mode, taches, mo);
+                SCOPED_TRACE(std::string(mode.options) + " " + taches + " under " +
+                             std::to_string(mo) + " MB");
+                if (e.statut == 1) {
+                    ++entieres;
+                    EXPECT_TRUE(e.sortie == complete.sortie);
+                    EXPECT_EQ(e.erreurs, "");
+                    continue;
+                }
+                ASSERT_EQ(e.statut, 2) << e.erreurs;
+                EXPECT_EQ(e.erreurs, "tavelor-solve : mémoire insuffisante\n");
+                EXPECT_TRUE(complete.sortie.starts_with(e.sortie));
+                EXPECT_TRUE(std::binary_search(fins.begin(), fins.end(), e.sortie.size()))
+                    << e.sortie.size();
+                coupes += e.sortie.empty() ? 0 : 1;
+            }
+        }
+    }
+    EXPECT_GT(entieres, 0);
+    EXPECT_GT(coupes, 0);
+}
+
+} // namespace
