@@ -6,6 +6,7 @@
 
 #include "analyse/difficulte.h"
 #include "base/etat_tirage.h"
+#include "console/reglages.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,45 +17,9 @@
 
 namespace tavelor::console {
 
-// --bilan anywhere before "--" makes the whole game's mode, --generer the draws made to order,
-// --jouer the timed rounds (the first of them given); otherwise entries are answered.
-enum class Mode { entrees, bilan, generer, jouer };
-
-// The modes an option is known in, as a set.
-using Modes = unsigned;
-inline constexpr Modes en_entrees = 1;
-inline constexpr Modes en_bilan = 2;
-inline constexpr Modes en_generer = 4;
-inline constexpr Modes en_jouer = 8;
-
-// The set a mode is.
-constexpr Modes en_mode(Mode mode) {
-    switch (mode) {
-    case Mode::bilan:
-        return en_bilan;
-    case Mode::generer:
-        return en_generer;
-    case Mode::jouer:
-        return en_jouer;
-    case Mode::entrees:
-        break;
-    }
-    return en_entrees;
-}
-
 // What to do. A mode of its own is one more name here and one more row in the table of
 // options; tavelor_solve.cpp then says what it runs.
 enum class Action { resoudre, aide, version };
-
-// How each entry is answered; all off gives exactly what the window shows.
-struct Reglages {
-    // Bit k: the question of row k of the table of questions is asked.
-    std::uint32_t questions = 0;
-    bool json = false; // one JSON object a line in place of the text
-    // Each refused entry's first fault for standard error too (Reponse::raison), when a user
-    // reads it.
-    bool raisons = false;
-};
 
 // What the whole game covers and how it is written.
 struct ReglagesBilan {

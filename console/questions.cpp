@@ -5,12 +5,13 @@
 #include "analyse/plus_court.h"
 #include "analyse/plus_proche.h"
 #include "analyse/toutes.h"
+#include "analyse/verifier.h"
 #include "console/json.h"
-#include "console/verification.h"
 #include "jeu/solution.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace tavelor::console {
@@ -63,6 +64,42 @@ void toutes(const Probleme& p, const Ecriture& e) {
         e.champs->champ("nombre_de_facons", facons.size());
         e.champs->champ("toutes", facons);
     }
+}
+
+// The verdict on `p.facon`, in place of the window's answer; `e.refus` is set when the way is
+// refused.
+void verifier(const Probleme& p, const Ecriture& e) {
+    const Verdict v = verifier_facon(p.etat.plaques, p.etat.nombre_a_trouver, p.facon);
+    if (e.refus != nullptr) {
+        *e.refus = !v.valide;
+    }
+    if (e.lignes != nullptr) {
+        ecrire_jugement(v, *e.lignes);
+    }
+    if (e.champs == nullptr) {
+        return;
+    }
+    ObjetJson& champs = *e.champs;
+    champs.champ("plaques", p.etat.plaques);
+    champs.champ("cible", p.etat.nombre_a_trouver);
+    champs.champ("facon", v.facon);
+    champs.champ("valide", v.valide);
+    if (!v.valide) {
+        champs.ouvrir("erreur");
+        champs.champ("code", code_erreur(v.erreur));
+        champs.champ("texte", v.raison);
+        champs.champ("position", v.position);
+        champs.fermer();
+    }
+    // The same fields for every way, null when a refused one has no value.
+    champs.champ("valeur", v.valide ? std::optional(v.valeur) : std::nullopt);
+    champs.champ("ecart", v.valide ? std::optional(v.ecart) : std::nullopt);
+    champs.champ("points", v.points);
+    champs.ouvrir("meilleur");
+    champs.champ("valeur", v.meilleur.valeur);
+    champs.champ("ecart", v.meilleur.ecart);
+    champs.champ("etapes", v.meilleur.etapes);
+    champs.fermer();
 }
 
 void plus_proche(const Probleme& p, const Ecriture& e) {

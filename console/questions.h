@@ -9,7 +9,7 @@
 #include "base/nombres.h"
 #include "base/volet.h"
 #include "console/json.h"
-#include "console/options.h"
+#include "console/reglages.h"
 #include "console/tableaux_bilan.h"
 
 #include <cstddef>

@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "console/verification.h"
 
-#include "analyse/verifier.h"
 #include "base/nombres.h"
-#include "console/json.h"
-
-#include <optional>
 
 namespace tavelor::console {
 namespace {
@@ -36,40 +32,6 @@ EntreeEtFacon separer_facon(std::string_view ligne) {
         k = k == ligne.npos ? ligne.size() : k;
     }
     return {sans_blancs(ligne.substr(0, k)), sans_blancs(ligne.substr(k))};
-}
-
-void verifier(const Probleme& p, const Ecriture& e) {
-    const Verdict v = verifier_facon(p.etat.plaques, p.etat.nombre_a_trouver, p.facon);
-    if (e.refus != nullptr) {
-        *e.refus = !v.valide;
-    }
-    if (e.lignes != nullptr) {
-        ecrire_jugement(v, *e.lignes);
-    }
-    if (e.champs == nullptr) {
-        return;
-    }
-    ObjetJson& champs = *e.champs;
-    champs.champ("plaques", p.etat.plaques);
-    champs.champ("cible", p.etat.nombre_a_trouver);
-    champs.champ("facon", v.facon);
-    champs.champ("valide", v.valide);
-    if (!v.valide) {
-        champs.ouvrir("erreur");
-        champs.champ("code", code_erreur(v.erreur));
-        champs.champ("texte", v.raison);
-        champs.champ("position", v.position);
-        champs.fermer();
-    }
-    // The same fields for every way, null when a refused one has no value.
-    champs.champ("valeur", v.valide ? std::optional(v.valeur) : std::nullopt);
-    champs.champ("ecart", v.valide ? std::optional(v.ecart) : std::nullopt);
-    champs.champ("points", v.points);
-    champs.ouvrir("meilleur");
-    champs.champ("valeur", v.meilleur.valeur);
-    champs.champ("ecart", v.meilleur.ecart);
-    champs.champ("etapes", v.meilleur.etapes);
-    champs.fermer();
 }
 
 } // namespace tavelor::console

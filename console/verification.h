@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
-// --verifier: a player's way judged on an entry, the line split into the two, and the verdict
-// written as lines or as JSON fields.
+// --verifier's line: the entry, then the player's way, split into the two.
 #pragma once
-
-#include "console/questions.h"
 
 #include <string_view>
 
@@ -17,9 +14,5 @@ struct EntreeEtFacon {
 // At the line's first ';'; with none, after the entry's seven numbers, as the command line gives
 // them in a row. The blanks around the ';' belong to neither.
 EntreeEtFacon separer_facon(std::string_view ligne);
-
-// The verdict on `probleme.facon`, in place of the window's answer; `ecriture.refus` is set when
-// the way is refused.
-void verifier(const Probleme& probleme, const Ecriture& ecriture);
 
 } // namespace tavelor::console
