@@ -6,13 +6,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 int main(int argc, char* argv[]) {
     if (!affichage_present(std::getenv, argc, argv)) {
-        std::fprintf(stderr, "%s\n", ligne_sans_affichage);
+        std::fprintf(stderr, "%s\n", ligne_sans_affichage("tavelor").c_str());
         return 1;
     }
+    std::optional<GardeAffichage> garde(std::in_place, "tavelor");
     ApplicationTavelor application(argc, argv);
+    garde.reset();
     installer_bureau();
     installer_traduction_qt();
     TForm1 Form1;

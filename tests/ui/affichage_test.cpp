@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 using Variables = std::map<std::string, std::string>;
@@ -52,21 +53,51 @@ class AffichageTest : public QObject {
                  present);
     }
 
-    void noDisplaySaysSoAndEndsWithStatus1() {
+    // Each window, with no display, and with one set that does not answer (X11, Wayland).
+    void noDisplayOrOneThatDoesNotAnswer_data() {
+        QTest::addColumn<QString>("programme");
+        QTest::addColumn<Variables>("variables");
+        QTest::addColumn<QString>("ligne");
+        const QString aucun =
+            QStringLiteral(" : aucun affichage graphique trouvé (variables lues : "
+                           "DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM)\n");
+        for (const auto& [nom, chemin] :
+             {std::pair{QStringLiteral("tavelor"), QStringLiteral(TAVELOR_FENETRE)},
+              std::pair{QStringLiteral("tavelor-partie"), QStringLiteral(TAVELOR_PARTIE)}}) {
+            QTest::newRow(qPrintable(nom + QStringLiteral(" none")))
+                << chemin << Variables{} << nom + aucun;
+            QTest::newRow(qPrintable(nom + QStringLiteral(" X")))
+                << chemin << Variables{{"DISPLAY", ":4711"}}
+                << nom + QStringLiteral(" : l'affichage graphique ne répond pas (DISPLAY=:4711)\n");
+            QTest::newRow(qPrintable(nom + QStringLiteral(" Wayland")))
+                << chemin
+                << Variables{{"WAYLAND_DISPLAY", "tavelor-absent"}, {"QT_QPA_PLATFORM", "wayland"}}
+                << nom + QStringLiteral(
+                             " : l'affichage graphique ne répond pas "
+                             "(WAYLAND_DISPLAY=tavelor-absent, QT_QPA_PLATFORM=wayland)\n");
+        }
+    }
+
+    void noDisplayOrOneThatDoesNotAnswer() {
+        QFETCH(QString, programme);
+        QFETCH(Variables, variables);
+        QFETCH(QString, ligne);
         QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-        for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        for (const char* nom :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
             environnement.remove(QString::fromLatin1(nom));
+        }
+        for (const auto& [nom, valeur] : variables) {
+            environnement.insert(QString::fromStdString(nom), QString::fromStdString(valeur));
         }
         QProcess fenetre;
         fenetre.setProcessEnvironment(environnement);
-        fenetre.start(QStringLiteral(TAVELOR_FENETRE), QStringList{});
+        fenetre.start(programme, QStringList{});
         QVERIFY(fenetre.waitForFinished(60000));
         QCOMPARE(fenetre.exitStatus(), QProcess::NormalExit);
         QCOMPARE(fenetre.exitCode(), 1);
         QCOMPARE(fenetre.readAllStandardOutput(), QByteArray());
-        QCOMPARE(QString::fromUtf8(fenetre.readAllStandardError()),
-                 QStringLiteral("tavelor : aucun affichage graphique trouvé (variables lues : "
-                                "DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM)\n"));
+        QCOMPARE(QString::fromUtf8(fenetre.readAllStandardError()), ligne);
     }
 };
 
