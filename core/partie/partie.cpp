@@ -80,6 +80,21 @@ void ecrire_fin(const Manche& m, Volet& volet) {
     ecrire_meilleur(m.verdict.meilleur, volet);
 }
 
+void ecrire_indice(const Indice& indice, Volet& volet) {
+    if (indice.genre == Indice::Genre::en_main) {
+        volet.ajouter_ligne("  indice : " + std::to_string(indice.vise) + " est en main");
+        return;
+    }
+    if (indice.genre == Indice::Genre::recommencer) {
+        volet.ajouter_ligne("  indice : plus possible d'ici, recommencez");
+    }
+    if (indice.coup) {
+        const Coup& c = *indice.coup;
+        volet.ajouter_ligne("  indice : " + std::to_string(c.gauche) + " " + c.signe + " " +
+                            std::to_string(c.droite) + " = " + std::to_string(c.resultat));
+    }
+}
+
 std::string ligne_manche(int numero, const Manche& m) {
     std::string ligne =
         "  manche " + std::to_string(numero) + " : " + std::to_string(m.tirage.cible) + " avec";

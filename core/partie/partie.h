@@ -101,6 +101,10 @@ int points_manche(std::int64_t ecart, int indices);
 // "  points : 8 (1 indice)" and the best there was.
 void ecrire_fin(const Manche& manche, Volet& volet);
 
+// "  indice : 2 x 8 = 16"; from a dead end "  indice : plus possible d'ici, recommencez" first;
+// "  indice : 145 est en main" when there is nothing left to make.
+void ecrire_indice(const Indice& indice, Volet& volet);
+
 // "  manche 2 : 987 avec 5 6 6 8 25 100 : 980, 7 points", for the total's list.
 std::string ligne_manche(int numero, const Manche& manche);
 
@@ -114,6 +118,9 @@ class Partie {
     // Draws the next round and starts its time at `maintenant`; false when every round was
     // drawn. A round still in play is dropped, counting for nothing.
     bool commencer(Instant maintenant);
+
+    // Every round drawn and the last one ended.
+    bool finie() const { return numero_ >= reglages_.manches && !en_cours(); }
 
     // The round drawn last, in play or ended; its number from 1 (0 before the first).
     int numero() const { return numero_; }

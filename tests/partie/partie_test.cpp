@@ -235,7 +235,11 @@ TEST_F(Manche145, HintsLeadThereAndCostTwoPointsOncePerStep) {
         ASSERT_TRUE(partie.faire(*i->coup, t).fait) << texte_coup(*i->coup);
     }
     EXPECT_EQ(valeurs(partie).back(), 145);
-    EXPECT_EQ(partie.indice(t)->genre, Indice::Genre::en_main);
+    const auto fait = partie.indice(t);
+    EXPECT_EQ(fait->genre, Indice::Genre::en_main);
+    VoletMemoire v;
+    ecrire_indice(*fait, v);
+    EXPECT_EQ(v.lignes, std::vector<std::string>{"  indice : 145 est en main"});
     ASSERT_TRUE(partie.proposer_derniere(t));
     const Manche& m = partie.jouees().back();
     EXPECT_EQ(m.indices, 3);
@@ -255,6 +259,11 @@ TEST_F(Manche145, AHintFromADeadEndSaysToStartAgain) {
     EXPECT_EQ(i->genre, Indice::Genre::recommencer);
     const auto depuis_plaques = facon_simple(en_jeu(partie.tirage().plaques), 6, 145);
     EXPECT_EQ(i->coup, depuis_plaques->front());
+    VoletMemoire v;
+    ecrire_indice(*i, v);
+    ASSERT_EQ(v.lignes.size(), 2u);
+    EXPECT_EQ(v.lignes[0], "  indice : plus possible d'ici, recommencez");
+    EXPECT_EQ(v.lignes[1], "  indice : " + texte_facon(lire_facon(texte_coup(*i->coup))));
     ASSERT_TRUE(partie.proposer_derniere(t));
     EXPECT_EQ(partie.jouees().back().verdict.points, 0);
 }
@@ -311,7 +320,9 @@ TEST(FaconEnvoyee, IsJudgedFromThePlatesAsTheJudgeDoes) {
     EXPECT_EQ(ligne_manche(2, m).substr(ligne_manche(2, m).find(" : ", 12)), " : refusé, 0 point");
 
     ASSERT_TRUE(p.commencer(0ms));
+    EXPECT_FALSE(p.finie());
     ASSERT_TRUE(p.envoyer("1", 0ms).fait);
+    EXPECT_TRUE(p.finie());
     EXPECT_FALSE(p.commencer(0ms));
     EXPECT_EQ(p.ligne_total(), "total : 10 points sur 3 manches (graine 1)");
 }
