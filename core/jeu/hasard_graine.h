@@ -7,6 +7,9 @@
 #include "base/reserve.h"
 #include "jeu/hasard.h"
 
+#include <cstdint>
+#include <span>
+
 namespace tavelor {
 
 // The large plates a draw can hold: 25, 50, 75 and 100, each once in the pool.
@@ -20,5 +23,10 @@ Tirage tirer_comme_hasard(Alea& alea);
 // The same with `grandes` (0 to grandes_max) of the four large slots, drawn first the same way,
 // then 6 - grandes of the twenty small ones, then the target.
 Tirage tirer_comme_hasard(Alea& alea, int grandes);
+
+// The same two from a pool whose large slots hold `grandes_plaques` in place of 25, 50, 75 and
+// 100 (the twenty small slots as they are, the large ones after them in the order given), with
+// `grandes` from 0 to their number; -1 draws as HASARD does, from the whole pool.
+Tirage tirer_comme_hasard(Alea& alea, int grandes, std::span<const std::int32_t> grandes_plaques);
 
 } // namespace tavelor

@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: MIT
+// The search of the shortest ways, limited to a number of steps and to the subsets that may make
+// the target: what the shortest and the simplest ways share. A way with the fewest steps, k, uses
+// every step to build the target: its steps combine exactly the k + 1 numbers of one subset that
+// makes the target, and no others. So the search is the window's, limited to k steps, trying only
+// steps that stay inside one of the subsets that may be that one. Skipping the other steps skips
+// no way of k steps, so the first way found is the first of the shortest in the window's order.
+#pragma once
+
+#include "base/au_fil.h"
+#include "base/coup.h"
+#include "base/ensembles_vus.h"
+#include "base/melange.h"
+#include "base/nombres.h"
+#include "base/operations.h"
+#include "base/sous_ensembles.h"
+#include "valeurs/cible_atteignable.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace tavelor::course {
+
+// Which numbers of the start each number in play was made from: bit k for a[k].
+using Masques = std::array<std::uint8_t, nombre_plaques>;
+
+// Sets of candidate subsets, bit c for the c-th; at most C(6, 3) = 20 subsets share a size.
+using Candidats = std::uint32_t;
+
+// The numbers in play that were made by steps, with what they were made from, as `cle` packs
+// them; 2^12 slots of sets that failed.
+using Echecs = EnsemblesVus<std::uint64_t, nombre_plaques / 2, 12>;
+
+// One per thread, kept from one search to the next, so that a search neither allocates nor
+// clears them: the sets that failed, and the reachability test's tables for the search's own
+// questions, apart from those that gave the subsets, which its caller may still be reading.
+struct MemoireCourse {
+    Echecs echecs;
+    TablesValeurs tables;
+};
+
+// How the search ends: at the first way of k steps whose results are all at most `borne`, or,
+// going on through them all, at the first of those whose largest result is the smallest (each way
+// found lowers the bound below its own largest result, so only a better one is found next).
+enum class Fin { premiere, plus_petit_maximum };
+
+class CourseLimitee {
+  public:
+    CourseLimitee(std::int64_t cible, int etapes, const std::vector<unsigned>& sous_ensembles,
+                  std::int64_t borne = infini, Fin fin = Fin::premiere)
+        : cible_(cible), etapes_(etapes), borne_(borne), fin_(fin), sous_ensembles_(sous_ensembles),
+          echecs_(du_fil<MemoireCourse>().echecs), tables_(du_fil<MemoireCourse>().tables) {
+        echecs_.vider();
+        for (std::size_t c = 0; c < sous_ensembles.size(); ++c) {
+            for (unsigned u = 1; u < nombre_masques; ++u) {
+                if ((u & sous_ensembles[c]) == u) {
+                    contenant_[u] |= Candidats{1} << c;
+                }
+            }
+        }
+        tous_ = sous_ensembles.size() >= 32 ? ~Candidats{0}
+                                            : (Candidats{1} << sous_ensembles.size()) - 1;
+    }
+
+    // The way of k steps the search ends on; nullopt when there is none inside the subsets and
+    // the bound given.
+    std::optional<Chemin> chercher(const Nombres& a, int n) {
+        Masques m{};
+        for (int k = 0; k < n; ++k) {
+            m[k] = static_cast<std::uint8_t>(1u << k);
+        }
+        const bool arret = explorer(a, m, n, tous_, 0, 0);
+        if (fin_ == Fin::plus_petit_maximum) {
+            return meilleur_;
+        }
+        if (!arret) {
+            return std::nullopt;
+        }
+        return Chemin(chemin_.begin(), chemin_.begin() + etapes_);
+    }
+
+  private:
+    // The numbers in play that were made by steps, with what they were made from: this decides
+    // whether the steps left can succeed, whatever order the steps so far came in. Sorted by
+    // subset, which are disjoint; none when a value is too large to pack.
+    struct Cle {
+        Echecs::Cle parts{};
+        std::uint64_t hachage = 0;
+    };
+    static std::optional<Cle> cle(const Nombres& a, const Masques& m, int n) {
+        Cle c;
+        std::size_t p = 0;
+        for (int k = 0; k < n; ++k) {
+            if ((m[k] & (m[k] - 1)) != 0) {
+                if (a[k] < 0 || a[k] >= (std::int64_t{1} << 56) || p == c.parts.size()) {
+                    return std::nullopt;
+                }
+                // Insertion in order: at most three parts.
+                const std::uint64_t part =
+                    std::uint64_t{m[k]} << 56 | static_cast<std::uint64_t>(a[k]);
+                std::size_t q = p++;
+                for (; q > 0 && c.parts[q - 1] > part; --q) {
+                    c.parts[q] = c.parts[q - 1];
+                }
+                c.parts[q] = part;
+            }
+        }
+        for (const std::uint64_t part : c.parts) {
+            c.hachage = (c.hachage ^ part) * 0x100000001B3ull;
+        }
+        c.hachage = melanger(c.hachage);
+        return c;
+    }
+
+    // Whether the steps made so far, whose largest result is `haut`, can no longer lead to a way
+    // the search still wants: the bound fell to or below it, or below the target.
+    bool perdu(std::int64_t haut) const { return haut > borne_ || borne_ < cible_; }
+
+    // `faites` steps made, the largest result `haut`. True when the search stops here: at the
+    // first way found, or, going through them all, when the steps made are lost. A set of numbers
+    // in play that failed is remembered, since it fails again however it is reached: with no way
+    // left whose steps to come stay within the bound, which only falls.
+    bool explorer(const Nombres& a, const Masques& m, int n, Candidats candidats, int faites,
+                  std::int64_t haut) {
+        const bool derniere = faites + 1 == etapes_;
+        std::optional<Cle> c;
+        if (!derniere && faites > 0) {
+            c = cle(a, m, n);
+            if (c && echecs_.contient(c->parts, c->hachage)) {
+                return false;
+            }
+        }
+        if (peut_reussir(a, m, n, candidats, faites) &&
+            explorer_paires(a, m, n, candidats, faites, derniere, haut)) {
+            return true;
+        }
+        if (c) {
+            echecs_.ajouter(c->parts, c->hachage);
+        }
+        return false;
+    }
+
+    // Whether the numbers in play inside some candidate subset can make the target. With the
+    // fewest steps, they must all take part, and then they do whenever some of them do: a way
+    // using fewer would be shorter. Asked with three steps left or more, where the steps below
+    // cost far more than the question.
+    bool peut_reussir(const Nombres& a, const Masques& m, int n, Candidats candidats, int faites) {
+        if (faites == 0 || etapes_ - faites < 3) {
+            return true;
+        }
+        for (std::size_t s = 0; s < sous_ensembles_.size(); ++s) {
+            if ((candidats >> s & 1) == 0) {
+                continue;
+            }
+            Nombres dedans{};
+            int p = 0;
+            for (int k = 0; k < n; ++k) {
+                if ((m[k] & ~sous_ensembles_[s]) == 0) {
+                    dedans[p++] = a[k];
+                }
+            }
+            if (cible_atteignable(dedans, p, cible_, tables_)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool explorer_paires(const Nombres& a, const Masques& m, int n, Candidats candidats, int faites,
+                         bool derniere, std::int64_t haut) {
+        Nombres b{};
+        Masques mb{};
+        Candidats restants = 0;
+        // Only steps that stay inside a candidate subset.
+        const auto paire = [&](int i, int j) {
+            const unsigned u = m[i] | m[j];
+            restants = candidats & contenant_[u];
+            if (restants == 0) {
+                return false;
+            }
+            sans_paire(m, n, i, j, mb);
+            mb[n - 2] = static_cast<std::uint8_t>(u);
+            return true;
+        };
+        return essayer_paires(a, n, b, paire, [&](const Coup& coup) {
+            if (coup.resultat > borne_) {
+                return false;
+            }
+            chemin_[faites] = coup;
+            if (derniere) {
+                if (coup.resultat != cible_) {
+                    return false;
+                }
+                if (fin_ == Fin::premiere) {
+                    return true;
+                }
+                // Its other last steps make the same way's largest result: none is better.
+                meilleur_ = Chemin(chemin_.begin(), chemin_.begin() + etapes_);
+                borne_ = std::max(haut, coup.resultat) - 1;
+                return true;
+            }
+            b[n - 2] = coup.resultat;
+            if (!explorer(b, mb, n - 1, restants, faites + 1, std::max(haut, coup.resultat))) {
+                return false;
+            }
+            return fin_ == Fin::premiere || perdu(haut);
+        });
+    }
+
+    std::int64_t cible_;
+    int etapes_;
+    std::int64_t borne_;
+    Fin fin_;
+    const std::vector<unsigned>& sous_ensembles_;
+    Candidats tous_ = 0;
+    std::array<Candidats, nombre_masques> contenant_{};
+    std::array<Coup, nombre_plaques> chemin_{};
+    std::optional<Chemin> meilleur_;
+    Echecs& echecs_;
+    TablesValeurs& tables_;
+};
+
+} // namespace tavelor::course

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// The simplest way, as players judge one: the fewest steps, then the smallest largest number.
+#pragma once
+
+#include "analyse/plus_proche.h"
+#include "base/coup.h"
+#include "base/nombres.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace tavelor {
+
+// From a[0..n-1] (n from 0 to 6), positive numbers such as plates and the results of steps on
+// them: among the ways to `cible` with the fewest steps, those whose largest step result is the
+// smallest, and of those the first in the window's search order (its pairs and operations, its
+// pruning). Nullopt when `cible` cannot be made, an empty way when it is one of the numbers.
+// Any value may be asked, the nearest one of a draw with no solution included.
+std::optional<Chemin> plus_simple(const Nombres& a, int n, std::int64_t cible);
+
+// The same answer, sooner, given `connue`, some way to `cible` from those numbers (the window's
+// first, for instance): its largest result bounds the search from the start.
+std::optional<Chemin> plus_simple(const Nombres& a, int n, std::int64_t cible,
+                                  const Chemin& connue);
+
+// The value nearest to `cible` that a[0..n-1] make (the lower on a tie), `cible` itself when it
+// can be made, with its simplest way; nullopt when n is 0.
+std::optional<PlusProche> plus_proche_simple(const Nombres& a, int n, std::int64_t cible);
+
+} // namespace tavelor
