@@ -3,8 +3,6 @@
 
 #include <array>
 #include <charconv>
-#include <chrono>
-#include <cstdio>
 #include <string_view>
 #include <system_error>
 
@@ -67,31 +65,6 @@ std::string voir_aide(const std::string& message) {
 
 } // namespace
 
-std::string texte_jour(const Jour& jour) {
-    char texte[16];
-    std::snprintf(texte, sizeof texte, "%04d-%02d-%02d", jour.annee, jour.mois, jour.jour);
-    return texte;
-}
-
-std::optional<Jour> lire_jour(const std::string& texte) {
-    if (texte.size() != 10 || texte[4] != '-' || texte[7] != '-') {
-        return std::nullopt;
-    }
-    const auto a = entier<int>(std::string_view(texte).substr(0, 4));
-    const auto m = entier<int>(std::string_view(texte).substr(5, 2));
-    const auto j = entier<int>(std::string_view(texte).substr(8, 2));
-    if (!a || !m || !j) {
-        return std::nullopt;
-    }
-    const std::chrono::year_month_day date{std::chrono::year(*a),
-                                           std::chrono::month(static_cast<unsigned>(*m)),
-                                           std::chrono::day(static_cast<unsigned>(*j))};
-    if (!date.ok()) {
-        return std::nullopt;
-    }
-    return Jour{*a, *m, *j};
-}
-
 LectureLigne lire_ligne(int argc, const char* const* argv) {
     LectureLigne lecture;
     ChoixLigne& choix = lecture.choix;
@@ -119,7 +92,7 @@ LectureLigne lire_ligne(int argc, const char* const* argv) {
             choix.du_jour = true;
             if (egal != argument.npos) {
                 const std::string texte(argument.substr(egal + 1));
-                choix.jour = lire_jour(texte);
+                choix.jour = lire_date(texte);
                 if (!choix.jour) {
                     return erreur("--du-jour attend une date AAAA-MM-JJ : « " + texte + " »");
                 }

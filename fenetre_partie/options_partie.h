@@ -3,25 +3,13 @@
 // arguments Qt reads itself let through.
 #pragma once
 
+#include "partie/du_jour.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace tavelor::partie {
-
-// A day as the player writes it, AAAA-MM-JJ.
-struct Jour {
-    int annee = 0;
-    int mois = 0;
-    int jour = 0;
-    friend bool operator==(const Jour&, const Jour&) = default;
-};
-
-// "2026-12-25".
-std::string texte_jour(const Jour& jour);
-
-// The day written AAAA-MM-JJ, when it is a date of the calendar.
-std::optional<Jour> lire_jour(const std::string& texte);
 
 // What the command line chose; each setting left out is the saved one.
 struct ChoixLigne {
@@ -30,7 +18,7 @@ struct ChoixLigne {
     std::optional<int> secondes; // 0 (no limit) to 3600
     std::optional<int> grandes;  // 0 to 4
     bool du_jour = false;        // the day's draws, with the day's settings
-    std::optional<Jour> jour;    // a day replayed, with du_jour
+    std::optional<Date> jour;    // a day replayed, with du_jour
 };
 
 enum class Action { jouer, aide, version, erreur };

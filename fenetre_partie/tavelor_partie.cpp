@@ -2,12 +2,13 @@
 // tavelor-partie: the command line read before anything needs a display, then the application,
 // the window to play in, and the event loop until it closes.
 #include "base/version.h"
+#include "fenetre_partie/fenetre_partie.h"
+#include "fenetre_partie/journal.h"
 #include "fenetre_partie/options_partie.h"
 #include "ui/affichage.h"
 #include "ui/application.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 #include <csignal>
 #include <cstdio>
@@ -43,7 +44,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("tavelor-partie"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tavelor.TavelorPartie"));
     installer_traduction_qt();
-    QMainWindow fenetre;
+    FenetrePartie fenetre(Entourage{horloge_systeme, date_locale, chemin_journal(),
+                                    chemin_reglages(), lecture.choix});
     fenetre.show();
     return application.exec();
 }

@@ -32,7 +32,8 @@ TEST(OptionsPartie, TheDayAndADayReplayed) {
     EXPECT_FALSE(lire({"--du-jour"}).choix.jour.has_value());
     const LectureLigne l = lire({"--du-jour=2024-02-29", "--secondes=90"});
     ASSERT_EQ(l.action, Action::jouer) << l.message;
-    EXPECT_EQ(l.choix.jour, (Jour{2024, 2, 29}));
+    ASSERT_TRUE(l.choix.jour.has_value());
+    EXPECT_EQ(texte_date(*l.choix.jour), "2024-02-29");
     EXPECT_EQ(l.choix.secondes, 90);
 }
 
