@@ -417,6 +417,24 @@ class FenetrePartieTest : public QObject {
                      qPrintable(b->objectName()));
         }
     }
+
+    // With TAVELOR_CAPTURE set, a picture of a round under way for the README, at that path.
+    void picture() {
+        const QByteArray chemin = qgetenv("TAVELOR_CAPTURE");
+        if (chemin.isEmpty()) {
+            QSKIP("TAVELOR_CAPTURE not set");
+        }
+        ChoixLigne choix;
+        choix.graine = 42;
+        FenetrePartie& f = ouvrir(choix);
+        f.resize(820, 560);
+        cliquer(tuile(3));
+        cliquer(bouton("signe3"));
+        cliquer(tuile(4));
+        cliquer(bouton("indice"));
+        avancer(12300);
+        QVERIFY(f.grab().save(QString::fromLocal8Bit(chemin)));
+    }
 };
 
 QTEST_MAIN(FenetrePartieTest)
