@@ -263,6 +263,10 @@ FenetrePartie::FenetrePartie(Entourage entourage, QWidget* parent)
     const QSize voulue = sizeHint().expandedTo(QSize(760, 520));
     const QRect libre = screen() != nullptr ? screen()->availableGeometry() : QRect();
     resize(libre.isValid() ? voulue.boundedTo(libre.size() - QSize(16, 40)) : voulue);
+    if (libre.isValid()) {
+        move(libre.topLeft() + QPoint(std::max(0, (libre.width() - width() - 16) / 2),
+                                      std::max(0, (libre.height() - height() - 40) / 2)));
+    }
 
     const ChoixLigne& c = entourage_.choix;
     if (c.du_jour) {

@@ -8,12 +8,14 @@
 #include "ui/couleurs.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -416,6 +418,56 @@ class FenetrePartieTest : public QObject {
             QVERIFY2(!b->accessibleName().isEmpty() || !b->text().isEmpty(),
                      qPrintable(b->objectName()));
         }
+    }
+
+    // On small screens and large ones, each in a child process of its own (this program,
+    // running insideTheScreen alone): it opens whole inside the screen's free area.
+    void opensWholeOnItsScreen_data() {
+        QTest::addColumn<QSize>("ecran");
+        QTest::newRow("1024x600 at 1.25") << QSize(819, 480);
+        QTest::newRow("1366x768 at 1.25") << QSize(1093, 614);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+
+    void opensWholeOnItsScreen() {
+        QFETCH(QSize, ecran);
+        QFile configuration(dossier_.filePath(QStringLiteral("ecran.json")));
+        QVERIFY(configuration.open(QIODevice::WriteOnly));
+        configuration.write(QStringLiteral(R"({"screens": [{"name": "ecran", "x": 0, "y": 0, )"
+                                           R"("width": %1, "height": %2}]})")
+                                .arg(ecran.width())
+                                .arg(ecran.height())
+                                .toUtf8());
+        configuration.close();
+        QProcess enfant;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                             QStringLiteral("offscreen:configfile=") + configuration.fileName());
+        environnement.insert(QStringLiteral("TAVELOR_ECRAN"), QStringLiteral("1"));
+        enfant.setProcessEnvironment(environnement);
+        enfant.start(QCoreApplication::applicationFilePath(), {QStringLiteral("insideTheScreen")});
+        QVERIFY(enfant.waitForFinished(60000));
+        QVERIFY2(enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0,
+                 enfant.readAllStandardOutput().constData());
+    }
+
+    void insideTheScreen() {
+        if (qgetenv("TAVELOR_ECRAN").isEmpty()) {
+            QSKIP("run by opensWholeOnItsScreen");
+        }
+        ChoixLigne choix;
+        choix.graine = 5;
+        FenetrePartie& f = ouvrir(choix);
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QRect libre = f.screen()->availableGeometry();
+        QVERIFY2(libre.contains(f.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(f.frameGeometry().x())
+                                .arg(f.frameGeometry().y())
+                                .arg(f.frameGeometry().width())
+                                .arg(f.frameGeometry().height())));
+        QVERIFY(f.width() >= f.minimumSizeHint().width());
+        QVERIFY(f.height() >= f.minimumSizeHint().height());
     }
 
     // With TAVELOR_CAPTURE set, a picture of a round under way for the README, at that path.
