@@ -47,6 +47,7 @@ struct ReglagesGenerer {
     std::optional<int> grandes;   // --grandes K
     std::optional<Niveau> niveau; // --difficulte NIVEAU; none: every level
     std::optional<std::uint64_t> graine;
+    std::string jour; // --du-jour's date, "2026-12-25": said in place of the seed
 };
 
 // More threads than that is surely a typing error, and only costs memory.

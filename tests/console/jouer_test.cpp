@@ -53,6 +53,16 @@ INSTANTIATE_TEST_SUITE_P(
                               "total : 0 point sur 1 manche (graine 5)\n"
                               "  manche 1 : 109 avec 1 2 3 8 75 100 : refusé, 0 point\n",
                           0},
+                      Cas{"a_hint_on_the_way_costs_two_points",
+                          {"--jouer", "--graine", "5", "--manches", "1"},
+                          "?\n1 + 8 = 9\n?\n100 + 9 = 109\n\n",
+                          tirage_109 +
+                              "  indice : 1 + 8 = 9\n  indice : 1 + 8 = 9\n"
+                              "  exact : 109 en 2 étapes\n  points : 8 (1 indice)\n" +
+                              mieux_109 +
+                              "total : 8 points sur 1 manche (graine 5)\n"
+                              "  manche 1 : 109 avec 1 2 3 8 75 100 : 109, 8 points (1 indice)\n",
+                          0},
                       Cas{"steps_begun_at_the_end_count_for_nothing",
                           {"--jouer", "--graine", "5"},
                           "1 + 8 = 9\n100 + 9 = 109",
@@ -103,6 +113,70 @@ TEST(Jouer, ItsHelpAloneOrAfterTheOthers) {
     EXPECT_TRUE(lancer({"--help"}).sortie.ends_with(seule.sortie));
     for (const char* mot : {"--manches", "--secondes", "--grandes", "--graine", "Ctrl+C"}) {
         EXPECT_NE(seule.sortie.find(mot), std::string::npos) << mot;
+    }
+}
+
+TEST(DuJour, PlaysTheDaysFiveRoundsFromItsSeed) {
+    const Execution jour =
+        lancer({"--du-jour=2026-12-25", "--secondes", "0"}, std::string(5, '\n'));
+    const Execution graine =
+        lancer({"--jouer", "--graine", "20261225", "--secondes", "0"}, std::string(5, '\n'));
+    EXPECT_EQ(jour.statut, 0);
+    const std::string total = "total : 0 point sur 5 manches (jour 2026-12-25, graine 20261225)\n";
+    const auto k = jour.sortie.find(total);
+    ASSERT_NE(k, std::string::npos) << jour.sortie;
+    EXPECT_EQ(jour.sortie.substr(0, k), graine.sortie.substr(0, k));
+    EXPECT_EQ(jour.sortie.substr(k + total.size()),
+              graine.sortie.substr(graine.sortie.find('\n', k) + 1));
+    EXPECT_TRUE(jour.sortie.starts_with(
+        " il faut obtenir   941    avec  :       1   2   6   6   7   75\n"));
+    // --jouer beside it changes nothing.
+    EXPECT_EQ(
+        lancer({"--jouer", "--du-jour=2026-12-25", "--secondes=0"}, std::string(5, '\n')).sortie,
+        jour.sortie);
+    // Today's: the local date, whose digits are the seed.
+    const Execution aujourdhui = lancer({"--du-jour", "--secondes", "0"}, std::string(5, '\n'));
+    std::smatch m;
+    ASSERT_TRUE(
+        std::regex_search(aujourdhui.sortie, m,
+                          std::regex("sur 5 manches \\(jour ([0-9]{4})-([0-9]{2})-([0-9]{2}), "
+                                     "graine ([0-9]+)\\)\n")))
+        << aujourdhui.sortie;
+    EXPECT_EQ(m[4].str(), m[1].str() + m[2].str() + m[3].str());
+}
+
+TEST(DuJour, WritesTheDaysDrawsAndSaysTheDay) {
+    const Execution jour = lancer({"--generer", "4", "--du-jour=2026-12-25"});
+    EXPECT_EQ(jour.statut, 0);
+    EXPECT_EQ(jour.erreurs, "tavelor-solve : jour 2026-12-25\n");
+    EXPECT_EQ(jour.sortie, lancer({"--generer", "4", "--graine", "20261225"}).sortie);
+    EXPECT_EQ(lancer({"--du-jour=2026-12-25", "--generer", "4"}).sortie, jour.sortie);
+}
+
+TEST(DuJour, UsageErrorsSayWhy) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cas = {
+        {{"--du-jour=2026-02-30"},
+         "--du-jour attend une date AAAA-MM-JJ qui existe : « 2026-02-30 »"},
+        {{"--du-jour=25/12/2026"},
+         "--du-jour attend une date AAAA-MM-JJ qui existe : « 25/12/2026 »"},
+        {{"--du-jour="}, "--du-jour attend une date AAAA-MM-JJ qui existe : «  »"},
+        {{"--du-jour", "2026-12-25"}, "--du-jour ne lit pas d'entrée : « 2026-12-25 »"},
+        {{"--du-jour", "--graine", "3"}, "--du-jour et --graine ne vont pas ensemble"},
+        {{"--manches=2", "--du-jour"}, "--du-jour et --manches ne vont pas ensemble"},
+        {{"--jouer", "--du-jour", "--grandes", "1"}, "--du-jour et --grandes ne vont pas ensemble"},
+        {{"--generer", "2", "--du-jour", "--graine", "1"},
+         "--du-jour et --graine ne vont pas ensemble"},
+        {{"--generer", "2", "--grandes", "1", "--du-jour"},
+         "--du-jour et --grandes ne vont pas ensemble"},
+        {{"--du-jour", "--bilan"}, "--du-jour ne sert pas avec --bilan"},
+        {{"5 6 6 8 25 100 987", "--du-jour"},
+         "--du-jour ne lit pas d'entrée : « 5 6 6 8 25 100 987 »"},
+    };
+    for (const auto& [arguments, message] : cas) {
+        const Execution e = lancer(arguments);
+        EXPECT_EQ(e.statut, 2) << arguments[0];
+        EXPECT_EQ(e.sortie, "");
+        EXPECT_EQ(e.erreurs, "tavelor-solve : " + message + " (voir tavelor-solve --help)\n");
     }
 }
 
