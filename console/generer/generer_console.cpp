@@ -111,7 +111,9 @@ int lancer_generer(const Options& options, std::ostream& sortie, bool terminal) 
     demande.niveau = r.niveau;
     demande.grandes = r.grandes;
     demande.graine = r.graine.value_or(graine_de_l_horloge());
-    if (!r.graine) {
+    if (!r.jour.empty()) {
+        signaler("tavelor-solve : jour " + r.jour + "\n");
+    } else if (!r.graine) {
         signaler("tavelor-solve : graine " + std::to_string(demande.graine) + "\n");
     }
     MesureEnEquipe equipe(options.taches);

@@ -3,10 +3,13 @@
 
 #include "console/questions/questions.h"
 #include "jeu/hasard_graine.h"
+#include "partie/du_jour.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <ctime>
 #include <string_view>
 #include <system_error>
 
@@ -98,6 +101,38 @@ bool lire_graine(std::string_view v, Options& options) {
     return graine.has_value();
 }
 
+// --du-jour: the day's draws, the local date's unless one is given; the seed and the settings it
+// fixes, which no other option may then change.
+bool lire_du_jour(std::optional<std::string_view> v, Options& options) {
+    std::optional<Date> date;
+    if (v) {
+        date = lire_date(*v);
+    } else {
+        const std::time_t maintenant = std::time(nullptr);
+        std::tm local{};
+        if (::localtime_r(&maintenant, &local) != nullptr) {
+            date = Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+        }
+    }
+    if (!date) {
+        return false;
+    }
+    const ReglagesPartie jour = reglages_du_jour(*date);
+    if (options.mode == Mode::generer) {
+        options.generer.graine = jour.graine;
+        options.generer.jour = jour.jour;
+    } else {
+        options.jeu.manches = jour.manches;
+        options.jeu.grandes = jour.grandes;
+        options.jeu.graine = jour.graine;
+        options.jeu.jour = jour.jour;
+    }
+    return true;
+}
+
+// The options --du-jour fixes the value of.
+constexpr std::array<std::string_view, 3> fixees_du_jour = {"--graine", "--manches", "--grandes"};
+
 // One row an option that is not a question: the modes that know it, and what it does there, one
 // of: decide the action, turn a setting on, or read the next argument as its value (said by
 // `attendu` when it is not). An option that does none of these only counts as given.
@@ -108,6 +143,8 @@ struct Option {
     bool Reglages::*reglage = nullptr;
     bool ReglagesBilan::*drapeau = nullptr;
     bool (*valeur)(std::string_view, Options&) = nullptr;
+    // A value given only joined, "--nom=valeur", or none.
+    bool (*facultative)(std::optional<std::string_view>, Options&) = nullptr;
     std::string_view attendu;
 };
 
@@ -145,6 +182,17 @@ constexpr Option valeur(std::string_view nom, Modes modes,
     return o;
 }
 
+constexpr Option facultative(std::string_view nom, Modes modes,
+                             bool (*lire)(std::optional<std::string_view>, Options&),
+                             std::string_view attendu) {
+    Option o;
+    o.nom = nom;
+    o.modes = modes;
+    o.facultative = lire;
+    o.attendu = attendu;
+    return o;
+}
+
 constexpr Option compte(std::string_view nom, unsigned modes) {
     Option o;
     o.nom = nom;
@@ -154,7 +202,7 @@ constexpr Option compte(std::string_view nom, unsigned modes) {
 
 constexpr Modes partout = en_entrees | en_bilan | en_generer;
 
-constexpr std::array<Option, 16> options = {
+constexpr std::array<Option, 17> options = {
     decide("--help", partout | en_jouer, Action::aide),
     decide("-h", partout | en_jouer, Action::aide),
     decide("--version", en_entrees, Action::version),
@@ -175,6 +223,9 @@ constexpr std::array<Option, 16> options = {
     valeur("--secondes", en_jouer, lire_secondes, "--secondes attend un nombre de 0 à 3600"),
     valeur("--graine", en_generer | en_jouer, lire_graine,
            "--graine attend un nombre de 0 à 18446744073709551615"),
+    // Plays the day's rounds alone, or with --generer writes the day's draws.
+    facultative("--du-jour", en_generer | en_jouer, lire_du_jour,
+                "--du-jour attend une date AAAA-MM-JJ qui existe"),
 };
 
 std::string usage(const std::string& message) {
@@ -182,9 +233,14 @@ std::string usage(const std::string& message) {
 }
 
 Mode mode_demande(std::span<const char* const> arguments) {
+    // --du-jour plays, unless --generer comes after it.
+    bool du_jour = false;
     for (const std::string_view a : arguments) {
         if (a == "--") {
-            return Mode::entrees;
+            break;
+        }
+        if (a == "--du-jour" || a.starts_with("--du-jour=")) {
+            du_jour = true;
         }
         if (a == "--bilan") {
             return Mode::bilan;
@@ -196,7 +252,7 @@ Mode mode_demande(std::span<const char* const> arguments) {
             return Mode::jouer;
         }
     }
-    return Mode::entrees;
+    return du_jour ? Mode::jouer : Mode::entrees;
 }
 
 const Option* trouver(std::string_view nom, Mode mode) {
@@ -222,7 +278,7 @@ Modes modes_connus(std::string_view nom) {
 
 bool prend_valeur(std::string_view nom) {
     for (const Option& o : options) {
-        if (o.nom == nom && o.valeur != nullptr) {
+        if (o.nom == nom && (o.valeur != nullptr || o.facultative != nullptr)) {
             return true;
         }
     }
@@ -315,6 +371,10 @@ std::optional<std::string> lire_option(std::span<const char* const> arguments, s
         resultat.reglages.*o->reglage = true;
     } else if (o->drapeau != nullptr) {
         resultat.bilan.*o->drapeau = true;
+    } else if (o->facultative != nullptr) {
+        if (!o->facultative(mot.valeur, resultat)) {
+            return std::string(o->attendu) + " : « " + std::string(mot.valeur.value_or("")) + " »";
+        }
     } else if (o->valeur != nullptr) {
         if (!mot.valeur && k + 1 == arguments.size()) {
             return std::string(o->attendu) + " : valeur manquante";
@@ -332,6 +392,27 @@ std::optional<std::string> lire_option(std::span<const char* const> arguments, s
     return std::nullopt;
 }
 
+// The option --du-jour fixes that was given beside it, if any.
+std::optional<std::string_view> du_jour_avec(const Vues& vues) {
+    const auto vue = [&](std::string_view nom) {
+        for (std::size_t k = 0; k < options.size(); ++k) {
+            if (options[k].nom == nom) {
+                return vues[k];
+            }
+        }
+        return false;
+    };
+    if (!vue("--du-jour")) {
+        return std::nullopt;
+    }
+    for (const std::string_view nom : fixees_du_jour) {
+        if (vue(nom)) {
+            return nom;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Options lire_options(std::span<const char* const> arguments) {
@@ -340,7 +421,11 @@ Options lire_options(std::span<const char* const> arguments) {
     const bool bilan = resultat.mode == Mode::bilan;
     // The modes that read no entry, by the option that makes them.
     const bool sans_entree = resultat.mode != Mode::entrees;
-    const std::string nom_mode = option_du_mode(resultat.mode);
+    std::string nom_mode = option_du_mode(resultat.mode);
+    if (resultat.mode == Mode::jouer && std::find(arguments.begin(), arguments.end(),
+                                                  std::string_view("--jouer")) == arguments.end()) {
+        nom_mode = "--du-jour"; // which chose the mode alone
+    }
     Vues vues{};
     bool options_finies = false;
     for (std::size_t k = 0; k < arguments.size(); ++k) {
@@ -381,6 +466,10 @@ Options lire_options(std::span<const char* const> arguments) {
             resultat.entree.emplace();
         }
         *resultat.entree += argument;
+    }
+    if (const auto k = du_jour_avec(vues)) {
+        resultat.erreur = usage("--du-jour et " + std::string(*k) + " ne vont pas ensemble");
+        return resultat;
     }
     if (bilan && resultat.bilan.csv && resultat.reglages.json) {
         resultat.erreur = usage("--csv et --json ne vont pas ensemble");

@@ -34,6 +34,7 @@ struct ReglagesJeu {
     int secondes = 45; // a round's time; 0: no limit
     int grandes = -1;  // large plates in each draw, 0 to 4; -1: as HASARD draws
     std::optional<std::uint64_t> graine;
+    std::string jour; // --du-jour's date, "2026-12-25"; empty for other games
 };
 
 // Bounds past which a value is surely a typing error.
@@ -46,6 +47,7 @@ struct ReglagesGenerer {
     std::optional<int> grandes;   // --grandes K
     std::optional<Niveau> niveau; // --difficulte NIVEAU; none: every level
     std::optional<std::uint64_t> graine;
+    std::string jour; // --du-jour's date, "2026-12-25": said in place of the seed
 };
 
 // More threads than that is surely a typing error, and only costs memory.

@@ -20,6 +20,11 @@ std::atomic<int>& signal_recu() {
     return recu;
 }
 
+std::atomic<void (*)()>& a_remettre() {
+    static std::atomic<void (*)()> remettre{nullptr};
+    return remettre;
+}
+
 // The first signal is noted, and the work winds down; a second, of any of the three kinds, ends
 // the program at once by the first, for a user whose program stays blocked on a full pipe.
 void noter(int signal) {
@@ -63,6 +68,9 @@ int interruption() {
 // Called from the handler too: only calls a handler may make.
 void finir_par(int signal) {
     assert(signal > 0);
+    if (void (*remettre)() = a_remettre().load()) {
+        remettre();
+    }
     struct sigaction defaut {};
     defaut.sa_handler = SIG_DFL;
     sigemptyset(&defaut.sa_mask);
@@ -73,6 +81,10 @@ void finir_par(int signal) {
     ::pthread_sigmask(SIG_UNBLOCK, &s, nullptr);
     ::raise(signal);
     ::_exit(128 + signal);
+}
+
+void avant_de_finir(void (*remettre)()) {
+    a_remettre().store(remettre);
 }
 
 SansInterruption::SansInterruption() {

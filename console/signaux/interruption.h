@@ -19,6 +19,10 @@ int interruption();
 // Ends the program by `signal`, as if it had not been caught. Expects a signal (> 0).
 [[noreturn]] void finir_par(int signal);
 
+// What finir_par does first, whether from a handler or not: only calls a handler may make
+// (tcsetattr, write). nullptr: nothing.
+void avant_de_finir(void (*remettre)());
+
 // Blocks the three signals on the calling thread for its lifetime: threads started meanwhile
 // inherit the mask, so that a signal interrupts the main thread's blocking calls and not a
 // worker's.

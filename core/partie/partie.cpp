@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "partie/partie.h"
 
+#include "analyse/plus_simple.h"
 #include "base/nombres.h"
 #include "jeu/hasard_graine.h"
-#include "partie/facon_simple.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -291,12 +291,12 @@ std::optional<Indice> Partie::indice(Instant maintenant) {
         }
         a[k] = main[k].valeur;
     }
-    if (const auto d_ici = facon_simple(a, static_cast<int>(main.size()), indice.vise)) {
+    if (const auto d_ici = plus_simple(a, static_cast<int>(main.size()), indice.vise)) {
         indice.coup = d_ici->front();
     } else {
         indice.genre = Indice::Genre::recommencer;
         const auto depuis_plaques =
-            facon_simple(en_jeu(courante_.tirage.plaques), nombre_plaques, indice.vise);
+            plus_simple(en_jeu(courante_.tirage.plaques), nombre_plaques, indice.vise);
         if (depuis_plaques && !depuis_plaques->empty()) {
             indice.coup = depuis_plaques->front();
         }

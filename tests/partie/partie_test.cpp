@@ -2,10 +2,10 @@
 // The game of rounds driven whole with a clock of its own: the draws a seed gives, steps refused
 // and play going on, undo, giving up, the deadline with and without a made tile, hints and their
 // cost, ways sent whole, the lines and the total, and the day's seed.
+#include "analyse/plus_simple.h"
 #include "base/alea.h"
 #include "jeu/hasard_graine.h"
 #include "partie/du_jour.h"
-#include "partie/facon_simple.h"
 #include "partie/partie.h"
 
 #include <gtest/gtest.h>
@@ -257,7 +257,7 @@ TEST_F(Manche145, AHintFromADeadEndSaysToStartAgain) {
     const auto i = partie.indice(t);
     ASSERT_TRUE(i);
     EXPECT_EQ(i->genre, Indice::Genre::recommencer);
-    const auto depuis_plaques = facon_simple(en_jeu(partie.tirage().plaques), 6, 145);
+    const auto depuis_plaques = plus_simple(en_jeu(partie.tirage().plaques), 6, 145);
     EXPECT_EQ(i->coup, depuis_plaques->front());
     VoletMemoire v;
     ecrire_indice(*i, v);
