@@ -248,7 +248,8 @@ class FenetrePartieTest : public QObject {
         QVERIFY(f.partie()->reglages().graine != 7 || f.partie()->tirage().cible != 0);
     }
 
-    // The same seed and the same ways give the same points as the console's rounds.
+    // The same seed and the same ways, a hint among them, give the same points as the
+    // console's rounds.
     void theSamePointsAsTheConsole() {
         ChoixLigne choix;
         choix.graine = 2026;
@@ -264,6 +265,11 @@ class FenetrePartieTest : public QObject {
                 facon = std::to_string(valeur_en(0)) + " + " + std::to_string(valeur_en(5));
             } else if (manche == 2) {
                 facon = std::to_string(valeur_en(0)) + " / 0";
+            }
+            if (manche == 0) {
+                // A hint first, on both sides: its cost is the same.
+                cliquer(bouton("indice"));
+                facons << QStringLiteral("?");
             }
             facons << QString::fromStdString(facon);
             champ->setText(QString::fromStdString(facon));
@@ -282,7 +288,7 @@ class FenetrePartieTest : public QObject {
         console.start(QStringLiteral(TAVELOR_SOLVE),
                       {QStringLiteral("--jouer"), QStringLiteral("--graine=2026"),
                        QStringLiteral("--manches=3"), QStringLiteral("--secondes=0")});
-        // Steps are closed by an empty line, an expression by its own.
+        // Steps are closed by an empty line, an expression and a hint by their own.
         for (const QString& facon : facons) {
             console.write((facon + (facon.contains(QLatin1Char('=')) ? QStringLiteral("\n\n")
                                                                      : QStringLiteral("\n")))
@@ -301,6 +307,7 @@ class FenetrePartieTest : public QObject {
         for (const Manche& m : f.partie()->jouees()) {
             attendus << QString::number(m.verdict.points);
         }
+        QCOMPARE(attendus.at(0), QStringLiteral("8"));
         QCOMPARE(points, attendus);
         QVERIFY2(sortie.contains(QStringLiteral("total : %1 point").arg(f.partie()->total())),
                  qPrintable(sortie));
