@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -137,7 +138,13 @@ class FenetrePartieTest : public QObject {
         QCOMPARE(tuile(3)->text(), QString::number(somme));
         QCOMPARE(tuile(3)->accessibleName(), QStringLiteral("résultat %1, quatrième").arg(somme));
         QVERIFY(!tuile(0)->isVisible());
+        cliquer(tuile(3));
+        cliquer(bouton("signe1"));
+        cliquer(tuile(5));
+        QCOMPARE(f.disposition(), (std::array<int, 6>{-1, 1, 2, 7, 4, -1}));
         cliquer(bouton("annuler"));
+        QCOMPARE(f.disposition(), (std::array<int, 6>{-1, 1, 2, 6, 4, 5}));
+        cliquer(bouton("recommencer"));
         QVERIFY(f.partie()->etapes().empty());
         QCOMPARE(f.disposition(), (std::array<int, 6>{0, 1, 2, 3, 4, 5}));
 
@@ -221,6 +228,22 @@ class FenetrePartieTest : public QObject {
         QCOMPARE(f.partie()->etapes().size(), std::size_t{2});
         touche(Qt::Key_Backspace);
         QCOMPARE(f.partie()->etapes().size(), std::size_t{1});
+        // AZERTY's top row: the key of 6 prints "-" and is the sixth tile, not the sign.
+        QKeyEvent six(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, 15, 0, 0,
+                      QStringLiteral("-"));
+        QApplication::sendEvent(&f, &six);
+        QVERIFY(tuile(5)->isChecked());
+        QVERIFY(!bouton("signe2")->isChecked());
+        touche(Qt::Key_6); // let go
+        QVERIFY(!tuile(5)->isChecked());
+        // The arrows go from tile to tile, Space takes the one reached.
+        tuile(2)->setFocus();
+        touche(Qt::Key_Right);
+        QVERIFY(tuile(3)->hasFocus());
+        touche(Qt::Key_Space);
+        QVERIFY(tuile(3)->isChecked());
+        touche(Qt::Key_Space); // let go
+        QVERIFY(!tuile(3)->isChecked());
         touche(Qt::Key_I);
         QVERIFY2(message().startsWith(QStringLiteral("indice")), qPrintable(message()));
         touche(Qt::Key_Return);
@@ -425,6 +448,28 @@ class FenetrePartieTest : public QObject {
             QVERIFY2(!b->accessibleName().isEmpty() || !b->text().isEmpty(),
                      qPrintable(b->objectName()));
         }
+    }
+
+    // The settings chosen are kept for the next games and the next runs; the command line's
+    // are for this run only.
+    void settingsKeptCommandLineNot() {
+        const QString conf = dossier_.filePath(QStringLiteral("tavelor-partie.conf"));
+        QFile::remove(conf);
+        ChoixLigne choix;
+        choix.manches = 2;
+        choix.secondes = 0;
+        FenetrePartie& f = ouvrir(choix);
+        QCOMPARE(f.partie()->reglages().manches, 2);
+        QVERIFY(!QFile::exists(conf));
+        f.changer_reglages({3, 90, 1});
+        QCOMPARE(lire_reglages(conf.toStdString()), (ReglagesFenetre{3, 90, 1}));
+        f.nouvelle_partie();
+        QCOMPARE(f.partie()->reglages().manches, 3);
+        QCOMPARE(f.partie()->reglages().secondes, 90);
+        QCOMPARE(f.partie()->reglages().grandes, 1);
+        ouvrir(ChoixLigne{});
+        QCOMPARE(fenetre_->partie()->reglages().manches, 3);
+        QFile::remove(conf);
     }
 
     // On small screens and large ones, each in a child process of its own (this program,
