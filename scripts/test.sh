@@ -31,11 +31,13 @@ cmake --build --preset tsan -j"$jobs"
 ctest --preset tsan -j"$jobs"
 
 echo "== Premier lancement (scripts/start.sh, sans affichage)"
-# The quick start's first command builds both programs; with no display the window then says so.
+# The quick start's first command builds the three programs; with no display the window then says
+# so.
 statut=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM bash scripts/start.sh >/dev/null 2>&1 || statut=$?
-[ "$statut" -eq 1 ] && build/release/console/tavelor-solve 5 6 6 8 25 100 987 >/dev/null ||
-    { echo "scripts/start.sh : statut $statut, ou build/release/console/tavelor-solve absent"; exit 1; }
+[ "$statut" -eq 1 ] && build/release/console/tavelor-solve 5 6 6 8 25 100 987 >/dev/null &&
+    build/release/fenetre_partie/tavelor-partie --version >/dev/null ||
+    { echo "scripts/start.sh : statut $statut, ou tavelor-solve ou tavelor-partie absent"; exit 1; }
 
 echo "== Paquet Debian et lintian"
 installer_paquets "${paquets_paquet[@]}"
