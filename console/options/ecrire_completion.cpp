@@ -23,7 +23,7 @@ std::string liste(const std::vector<std::string_view>& noms) {
     return texte;
 }
 
-std::string options_du_mode(Modes mode) {
+std::string questions_du_mode(Modes mode) {
     std::vector<std::string_view> noms;
     for (const Question& q : questions()) {
         if (!q.option.empty() && (q.modes & mode) != 0) {
@@ -65,8 +65,10 @@ int main(int argc, char* argv[]) {
         std::cerr << "ecrire_completion : lecture de " << argv[1] << " impossible\n";
         return 2;
     }
-    remplacer(texte, "@QUESTIONS@", options_du_mode(en_entrees));
-    remplacer(texte, "@QUESTIONS_BILAN@", options_du_mode(en_bilan));
+    remplacer(texte, "@QUESTIONS@", questions_du_mode(en_entrees));
+    remplacer(texte, "@QUESTIONS_BILAN@", questions_du_mode(en_bilan));
+    remplacer(texte, "@OPTIONS_GENERER@", liste(options_du_mode(en_generer)));
+    remplacer(texte, "@OPTIONS_JOUER@", liste(options_du_mode(en_jouer)));
     remplacer(texte, "@EXCLUSIONS@", exclusions());
     remplacer(texte, "@VALEURS@", liste(options_a_valeur()));
     std::ofstream sortie(argv[2], std::ios::binary);
