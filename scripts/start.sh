@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the window and the console solver (build/release/console/tavelor-solve), then starts
+# Builds the window, the console solver (build/release/console/tavelor-solve) and its bash
+# completion (build/release/console/tavelor-solve.bash), then starts
 # the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/paquets.sh
 installer_paquets "${paquets_construction[@]}"
 cmake --preset release >/dev/null
-cmake --build build/release --target tavelor tavelor-solve -j"$(nproc)"
+cmake --build build/release --target tavelor tavelor-solve completion -j"$(nproc)"
 exec build/release/tavelor "$@"

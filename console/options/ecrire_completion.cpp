@@ -18,7 +18,10 @@ using namespace tavelor::console;
 std::string liste(const std::vector<std::string_view>& noms) {
     std::string texte;
     for (const std::string_view nom : noms) {
-        texte += (texte.empty() ? "" : " ") + std::string(nom);
+        // Appended piece by piece: a literal before a temporary string makes GCC 12 see an
+        // overlap in the copy that cannot happen (-Wrestrict).
+        texte += texte.empty() ? "" : " ";
+        texte += nom;
     }
     return texte;
 }
@@ -38,8 +41,11 @@ std::string exclusions() {
     std::string liste;
     for (const Question& q : questions()) {
         for (const std::string_view autre : q.exclut) {
-            liste += (liste.empty() ? "'" : " '") + std::string(q.option) + " " +
-                     std::string(autre) + "'";
+            liste += liste.empty() ? "'" : " '";
+            liste += q.option;
+            liste += ' ';
+            liste += autre;
+            liste += '\'';
         }
     }
     return liste;
