@@ -145,7 +145,8 @@ class Jeu {
     void dire_la_main() {
         std::string ligne = "  en main :";
         for (const Tuile& t : partie_.tuiles()) {
-            ligne += " " + std::to_string(t.valeur);
+            ligne += ' ';
+            ligne += std::to_string(t.valeur);
         }
         sortie_ << ligne << '\n' << std::flush;
     }

@@ -18,12 +18,15 @@ using namespace tavelor::console;
 std::string liste(const std::vector<std::string_view>& noms) {
     std::string texte;
     for (const std::string_view nom : noms) {
-        texte += (texte.empty() ? "" : " ") + std::string(nom);
+        // Appended piece by piece: a literal before a temporary string makes GCC 12 see an
+        // overlap in the copy that cannot happen (-Wrestrict).
+        texte += texte.empty() ? "" : " ";
+        texte += nom;
     }
     return texte;
 }
 
-std::string options_du_mode(Modes mode) {
+std::string questions_du_mode(Modes mode) {
     std::vector<std::string_view> noms;
     for (const Question& q : questions()) {
         if (!q.option.empty() && (q.modes & mode) != 0) {
@@ -38,8 +41,11 @@ std::string exclusions() {
     std::string liste;
     for (const Question& q : questions()) {
         for (const std::string_view autre : q.exclut) {
-            liste += (liste.empty() ? "'" : " '") + std::string(q.option) + " " +
-                     std::string(autre) + "'";
+            liste += liste.empty() ? "'" : " '";
+            liste += q.option;
+            liste += ' ';
+            liste += autre;
+            liste += '\'';
         }
     }
     return liste;
@@ -65,8 +71,10 @@ int main(int argc, char* argv[]) {
         std::cerr << "ecrire_completion : lecture de " << argv[1] << " impossible\n";
         return 2;
     }
-    remplacer(texte, "@QUESTIONS@", options_du_mode(en_entrees));
-    remplacer(texte, "@QUESTIONS_BILAN@", options_du_mode(en_bilan));
+    remplacer(texte, "@QUESTIONS@", questions_du_mode(en_entrees));
+    remplacer(texte, "@QUESTIONS_BILAN@", questions_du_mode(en_bilan));
+    remplacer(texte, "@OPTIONS_GENERER@", liste(options_du_mode(en_generer)));
+    remplacer(texte, "@OPTIONS_JOUER@", liste(options_du_mode(en_jouer)));
     remplacer(texte, "@EXCLUSIONS@", exclusions());
     remplacer(texte, "@VALEURS@", liste(options_a_valeur()));
     std::ofstream sortie(argv[2], std::ios::binary);

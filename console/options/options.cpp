@@ -497,3 +497,19 @@ std::vector<std::string_view> options_a_valeur() {
 }
 
 } // namespace tavelor::console
+
+namespace tavelor::console {
+
+std::vector<std::string_view> options_du_mode(Modes modes) {
+    std::vector<std::string_view> noms;
+    for (const Option& o : options) {
+        const bool choisit = std::any_of(modes_nommes.begin(), modes_nommes.end(),
+                                         [&](const ModeNomme& m) { return m.option == o.nom; });
+        if ((o.modes & modes) != 0 && o.nom.starts_with("--") && !choisit) {
+            noms.push_back(o.nom);
+        }
+    }
+    return noms;
+}
+
+} // namespace tavelor::console

@@ -81,4 +81,8 @@ Options lire_options(std::span<const char* const> arguments);
 // The options that take a value, in any mode, in the table's order: for the completion.
 std::vector<std::string_view> options_a_valeur();
 
+// The long options of the mode `modes` names, in the table's order, but those that choose a mode:
+// for the completion.
+std::vector<std::string_view> options_du_mode(Modes modes);
+
 } // namespace tavelor::console

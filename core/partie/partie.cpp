@@ -96,10 +96,16 @@ void ecrire_indice(const Indice& indice, Volet& volet) {
 }
 
 std::string ligne_manche(int numero, const Manche& m) {
-    std::string ligne =
-        "  manche " + std::to_string(numero) + " : " + std::to_string(m.tirage.cible) + " avec";
+    // Appended piece by piece: a literal before a temporary string makes GCC 12 see an overlap
+    // in the copy that cannot happen (-Wrestrict).
+    std::string ligne = "  manche ";
+    ligne += std::to_string(numero);
+    ligne += " : ";
+    ligne += std::to_string(m.tirage.cible);
+    ligne += " avec";
     for (const std::int32_t p : m.tirage.plaques) {
-        ligne += " " + std::to_string(p);
+        ligne += ' ';
+        ligne += std::to_string(p);
     }
     ligne += " : ";
     if (m.fin == FinManche::abandon) {
@@ -112,7 +118,10 @@ std::string ligne_manche(int numero, const Manche& m) {
             ligne += " (temps écoulé)";
         }
     }
-    return ligne + ", " + compter(m.verdict.points, "point") + apres_points(m.indices);
+    ligne += ", ";
+    ligne += compter(m.verdict.points, "point");
+    ligne += apres_points(m.indices);
+    return ligne;
 }
 
 Partie::Partie(ReglagesPartie reglages) : reglages_(std::move(reglages)), alea_(reglages_.graine) {}

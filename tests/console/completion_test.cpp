@@ -41,7 +41,8 @@ TEST_P(Completion, OffersTheOptionsOfTheMode) {
     EXPECT_EQ(c.fichiers[1], GetParam().propositions);
 }
 
-const std::string entrees = "--bilan\n--generer\n--generer=\n--help\n--jouer\n--json\n"
+const std::string entrees = "--bilan\n--du-jour\n--du-jour=\n--generer\n--generer=\n--help\n"
+                            "--jouer\n--json\n"
                             "--plus-court\n--plus-proche\n--taches\n--taches=\n--toutes\n"
                             "--verifier\n--version\n";
 
@@ -72,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasCompletion{"one_table_and_no_csv", "tavelor-solve --bilan --par-jeu --",
                       "--cibles\n--cibles=\n--help\n--json\n--taches\n--taches=\n"},
         CasCompletion{"draws_to_order", "tavelor-solve --generer 10 --",
-                      "--difficulte\n--difficulte=\n--graine\n--graine=\n--grandes\n--grandes=\n"
-                      "--help\n--json\n--taches\n--taches=\n"},
+                      "--difficulte\n--difficulte=\n--du-jour\n--du-jour=\n--graine\n--graine=\n"
+                      "--grandes\n--grandes=\n--help\n--json\n--taches\n--taches=\n"},
         CasCompletion{"draws_to_order_after_their_options",
                       "tavelor-solve --generer 10 --grandes 2 --graine 5 --json --",
                       "--difficulte\n--difficulte=\n--help\n--taches\n--taches=\n"},
@@ -87,7 +88,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "--difficulte=facile\n"},
         CasCompletion{"json_or_csv", "tavelor-solve --bilan --json --c", "--cibles\n--cibles=\n"},
         CasCompletion{"rounds", "tavelor-solve --jouer --",
-                      "--graine\n--graine=\n--grandes\n--grandes=\n--help\n--manches\n--manches=\n"
+                      "--du-jour\n--du-jour=\n--graine\n--graine=\n--grandes\n--grandes=\n--help\n"
+                      "--manches\n--manches=\n--secondes\n--secondes=\n"},
+        // The day's rounds fix the seed, their number and the large plates.
+        CasCompletion{"the_days_rounds", "tavelor-solve --du-jour --",
+                      "--help\n--secondes\n--secondes=\n"},
+        CasCompletion{"the_days_rounds_joined", "tavelor-solve --du-jour=2026-12-25 --jouer --",
+                      "--help\n--secondes\n--secondes=\n"},
+        CasCompletion{"the_days_draws", "tavelor-solve --generer 5 --du-jour --",
+                      "--difficulte\n--difficulte=\n--help\n--json\n--taches\n--taches=\n"},
+        CasCompletion{"no_day_after_a_seed", "tavelor-solve --jouer --graine 4 --d", "\n"},
+        CasCompletion{"a_word_after_the_day_is_an_option", "tavelor-solve --du-jour --s",
                       "--secondes\n--secondes=\n"},
         CasCompletion{"rounds_given_once", "tavelor-solve --jouer --manches 3 --graine 7 --",
                       "--grandes\n--grandes=\n--help\n--secondes\n--secondes=\n"},

@@ -491,6 +491,18 @@ TEST(JouerAuTerminal, WithTheOutputElsewhereTheDeadlineStillDropsWhatWasTyped) {
         << sortie;
 }
 
+TEST(JouerAuTerminal, ASignalThatKillsLeavesTheTerminalAsItWas) {
+    Terminal t({"--jouer", "--manches", "3", "--secondes", "30", "--graine", "5"});
+    ASSERT_TRUE(t.attendre("  temps restant : 30 s\r\n"));
+    t.taper("10 x");
+    ASSERT_TRUE(t.attendre("10 x"));
+    t.taper("\x1c"); // Ctrl+\, SIGQUIT
+    const int statut = t.finir();
+    EXPECT_TRUE(WIFSIGNALED(statut));
+    EXPECT_EQ(WTERMSIG(statut), SIGQUIT);
+    EXPECT_TRUE(t.comme_avant());
+}
+
 TEST(JouerAuTerminal, CtrlCEndsTheGameWithTheTotalAndTheTerminalAsItWas) {
     Terminal t({"--jouer", "--manches", "3", "--secondes", "30", "--graine", "5"});
     ASSERT_TRUE(t.attendre("  temps restant : 30 s\r\n"));
