@@ -83,6 +83,16 @@ QString texte_reglages(int manches, int secondes, std::optional<int> grandes) {
     return t;
 }
 
+// A tile or a sign chosen: pressed in, and underlined in bold, so that colour is never the only
+// cue.
+void marquer(QPushButton* bouton, bool choisi) {
+    bouton->setChecked(choisi);
+    QFont f = bouton->font();
+    f.setBold(choisi);
+    f.setUnderline(choisi);
+    bouton->setFont(f);
+}
+
 constexpr std::array<char, 4> signes_modele = {'+', '-', 'x', '/'};
 const std::array<const char*, 4> signes_montres = {"+", "−", "×", "÷"};
 const std::array<const char*, 4> signes_noms = {"plus", "moins", "fois", "divisé par"};
@@ -587,12 +597,12 @@ void FenetrePartie::afficher() {
                 .arg(plaque ? QStringLiteral("plaque") : QStringLiteral("résultat"))
                 .arg(trouvee->valeur)
                 .arg(rang(static_cast<int>(k), plaque)));
-        t->setChecked(choisie_ == static_cast<int>(k));
+        marquer(t, choisie_ == static_cast<int>(k));
         t->setEnabled(partie_en_jeu);
         t->show();
     }
     for (std::size_t k = 0; k < signes_.size(); ++k) {
-        signes_[k]->setChecked(signe_ == signes_modele[k]);
+        marquer(signes_[k], signe_ == signes_modele[k]);
         signes_[k]->setEnabled(partie_en_jeu);
     }
     plateau_->setVisible(!en_pause());

@@ -233,6 +233,7 @@ class FenetrePartieTest : public QObject {
                       QStringLiteral("-"));
         QApplication::sendEvent(&f, &six);
         QVERIFY(tuile(5)->isChecked());
+        QVERIFY(tuile(5)->font().underline() && tuile(5)->font().bold());
         QVERIFY(!bouton("signe2")->isChecked());
         touche(Qt::Key_6); // let go
         QVERIFY(!tuile(5)->isChecked());
@@ -476,13 +477,16 @@ class FenetrePartieTest : public QObject {
     // running insideTheScreen alone): it opens whole inside the screen's free area.
     void opensWholeOnItsScreen_data() {
         QTest::addColumn<QSize>("ecran");
-        QTest::newRow("1024x600 at 1.25") << QSize(819, 480);
-        QTest::newRow("1366x768 at 1.25") << QSize(1093, 614);
-        QTest::newRow("1920x1080") << QSize(1920, 1080);
+        QTest::addColumn<QString>("echelle");
+        QTest::newRow("1024x600 at 1.25") << QSize(819, 480) << QString();
+        QTest::newRow("1366x768 at 1.25") << QSize(1093, 614) << QString();
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << QString();
+        QTest::newRow("1638x960 at 2") << QSize(1638, 960) << QStringLiteral("2");
     }
 
     void opensWholeOnItsScreen() {
         QFETCH(QSize, ecran);
+        QFETCH(QString, echelle);
         QFile configuration(dossier_.filePath(QStringLiteral("ecran.json")));
         QVERIFY(configuration.open(QIODevice::WriteOnly));
         configuration.write(QStringLiteral(R"({"screens": [{"name": "ecran", "x": 0, "y": 0, )"
@@ -496,6 +500,9 @@ class FenetrePartieTest : public QObject {
         environnement.insert(QStringLiteral("QT_QPA_PLATFORM"),
                              QStringLiteral("offscreen:configfile=") + configuration.fileName());
         environnement.insert(QStringLiteral("TAVELOR_ECRAN"), QStringLiteral("1"));
+        if (!echelle.isEmpty()) {
+            environnement.insert(QStringLiteral("QT_SCALE_FACTOR"), echelle);
+        }
         enfant.setProcessEnvironment(environnement);
         enfant.start(QCoreApplication::applicationFilePath(), {QStringLiteral("insideTheScreen")});
         QVERIFY(enfant.waitForFinished(60000));
