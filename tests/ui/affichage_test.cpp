@@ -99,6 +99,44 @@ class AffichageTest : public QObject {
         QCOMPARE(fenetre.readAllStandardOutput(), QByteArray());
         QCOMPARE(QString::fromUtf8(fenetre.readAllStandardError()), ligne);
     }
+
+    // tavelor-partie's --help and --version need no display; a usage error neither.
+    void theCommandLineNeedsNoDisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("statut");
+        QTest::addColumn<QString>("debut");
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0
+                                << QStringLiteral("Usage : tavelor-partie [OPTION...]\n");
+        QTest::newRow("--version")
+            << QStringList{QStringLiteral("--version")} << 0 << QStringLiteral("tavelor-partie ");
+        QTest::newRow("usage") << QStringList{QStringLiteral("--manches=0")} << 2 << QString();
+    }
+
+    void theCommandLineNeedsNoDisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, statut);
+        QFETCH(QString, debut);
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            environnement.remove(QString::fromLatin1(nom));
+        }
+        QProcess partie;
+        partie.setProcessEnvironment(environnement);
+        partie.start(QStringLiteral(TAVELOR_PARTIE), arguments);
+        QVERIFY(partie.waitForFinished(60000));
+        QCOMPARE(partie.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(partie.exitCode(), statut);
+        const QString sortie = QString::fromUtf8(partie.readAllStandardOutput());
+        const QString erreurs = QString::fromUtf8(partie.readAllStandardError());
+        if (statut == 0) {
+            QVERIFY2(sortie.startsWith(debut), qPrintable(sortie));
+            QCOMPARE(erreurs, QString());
+        } else {
+            QCOMPARE(sortie, QString());
+            QCOMPARE(erreurs, QStringLiteral("tavelor-partie : --manches attend un nombre de 1 à "
+                                             "1000 : « 0 » (voir tavelor-partie --help)\n"));
+        }
+    }
 };
 
 QTEST_MAIN(AffichageTest)
