@@ -88,7 +88,8 @@ class Jeu {
         }
     }
 
-    // The round drawn, played to its end; an issue other than ligne or delai cuts it short.
+    // The round drawn, played to its end; a reading ended otherwise than by a line or the
+    // deadline cuts it short.
     Issue jouer_manche() {
         const Issue issue = terminaux_.entree ? au_terminal() : par_tube();
         return issue == Issue::ligne && partie_.manche().fin == FinManche::delai ? Issue::delai

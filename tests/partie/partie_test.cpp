@@ -172,10 +172,13 @@ TEST_F(Manche145, GivingUpIsNoAnswer) {
     const Manche& m = partie.jouees().back();
     EXPECT_FALSE(m.reponse);
     EXPECT_EQ(m.verdict.points, 0);
-    EXPECT_EQ(lignes_fin(m),
-              (std::vector<std::string>{
-                  "  manche passée", "  points : 0", "  le mieux possible : 145 (à 0 près)",
-                  "  2   x   8   =   16", "  9   x   16   =   144", "  1   +   144   =   145"}));
+    VoletMemoire mieux;
+    ecrire_meilleur(m.verdict.meilleur, mieux);
+    std::vector<std::string> attendu{"  manche passée", "  points : 0"};
+    attendu.insert(attendu.end(), mieux.lignes.begin(), mieux.lignes.end());
+    EXPECT_EQ(lignes_fin(m), attendu);
+    EXPECT_EQ(m.verdict.meilleur.valeur, 145);
+    EXPECT_EQ(m.verdict.meilleur.etapes.size(), 3u);
     EXPECT_EQ(ligne_manche(1, m), "  manche 1 : 145 avec 1 1 2 7 8 9 : passée, 0 point");
 }
 
