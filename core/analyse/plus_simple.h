@@ -29,7 +29,7 @@ std::optional<Chemin> plus_simple(const Nombres& a, int n, std::int64_t cible,
 std::optional<PlusProche> plus_proche_simple(const Nombres& a, int n, std::int64_t cible);
 
 // What the simplest way's table on this thread keeps from one question to the next, made for it
-// while the Pret lives; the shortest ways' memory, preter_memoire_plus_court, serves it too.
+// while the Pret lives; lent with the rest by preter_memoire_du_fil.
 Pret preter_memoire_plus_simple();
 
 } // namespace tavelor

@@ -66,7 +66,7 @@ TEST(Jouer, UsageErrorsSayWhy) {
                                                {"--jouer", "--grandes", "5"},
                                                {"--jouer", "--graine", "18446744073709551616"},
                                                {"--jouer", "--graine", "-1"},
-                                               {"--jouer", "--manches", "2", "--manches", "3"}}) {
+                                               {"--jouer", "--gra", "5"}}) {
         const Execution e = lancer(arguments);
         EXPECT_EQ(e.statut, 2) << arguments[1];
         EXPECT_EQ(e.sortie, "");

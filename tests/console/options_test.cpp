@@ -354,8 +354,14 @@ TEST(TavelorSolveOptions, UsageErrorsNameTheOption) {
         {{"--bilan", "--cibles=200-100"}, cibles + " : « 200-100 »"},
         {{"--bilan", "--cibles=100-200=3"}, cibles + " : « 100-200=3 »"},
         {{"--bilan", "--cibles="}, cibles + " : «  »"},
-        {{"--bilan", "--cibles=100-200", "--cibles", "100-300"}, "option répétée « --cibles »"},
-        {{"--bilan", "--taches=2", "--taches=2"}, "option répétée « --taches »"},
+        {{"--plus", "1 2 3 4 5 6 999"},
+         "option ambiguë « --plus » : --plus-court, --plus-proche, --plus-simple"},
+        {{"--t=2"}, "option ambiguë « --t » : --taches, --toutes"},
+        {{"--bilan", "--c"}, "option ambiguë « --c » : --cibles, --csv"},
+        {{"--j", "1 2 3 4 5 6 999"}, "option ambiguë « --j » : --jouer, --json"},
+        // Only the mode's own options are shortened.
+        {{"--bilan", "--plus-c"}, "--bilan ne prend pas l'option « --plus-c »"},
+        {{"--jso=1"}, "--json ne prend pas de valeur : « --jso=1 »"},
         {{"--inconnue=3"}, "option inconnue « --inconnue=3 »"},
         {{"--=3"}, "option inconnue « --=3 »"},
         {{"--bilan", "--inconnue=3"}, "--bilan ne prend pas l'option « --inconnue=3 »"},
@@ -379,6 +385,31 @@ TEST(TavelorSolveOptions, WholeGameValuesJoinedOrNot) {
     EXPECT_EQ(joints.erreurs, "");
     EXPECT_EQ(Json::parse(joints.sortie)["cibles"], (Json{{"min", 998}, {"max", 999}}));
     EXPECT_EQ(joints.sortie, deux_mots.sortie);
+}
+
+// An option given twice takes its last value, in every mode; a prefix of one option of the mode
+// stands for it.
+TEST(TavelorSolveOptions, RepeatedTakesTheLastValueAndAPrefixStandsForTheOption) {
+    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cas = {
+        {{"--bilan", "--cibles", "100-300", "--cib=998-999", "--json", "--json", "--ta", "1",
+          "--taches=2"},
+         {"--bilan", "--json", "--cibles=998-999", "--taches=2"}},
+        {{"--gen", "3", "--generer=1", "--graine", "7", "--grai=5", "--json", "--js"},
+         {"--generer", "1", "--graine", "5", "--json"}},
+        {{"--plus-s", "--plus-s", "--plus-p", "1 3 5 6 8 9 263"},
+         {"--plus-simple", "--plus-proche", "1 3 5 6 8 9 263"}},
+        {{"--verif", "5 6 6 8 25 100 987", "25 x 25"},
+         {"--verifier", "5 6 6 8 25 100 987", "25 x 25"}},
+    };
+    for (const auto& [donnes, entiers] : cas) {
+        SCOPED_TRACE(::testing::PrintToString(donnes));
+        const Execution e = lancer(donnes);
+        const Execution attendue = lancer(entiers);
+        EXPECT_EQ(e.erreurs, attendue.erreurs);
+        EXPECT_EQ(e.statut, attendue.statut);
+        EXPECT_EQ(e.sortie, attendue.sortie);
+        EXPECT_FALSE(e.sortie.empty());
+    }
 }
 
 // The version, then the copyright's holder as LICENSE names it and the licence, as GNU tools
