@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The simplest way in two moves: the smallest largest result the shortest ways can have, from the
 // table of each subset's values, then the limited search of the shortest ways bounded by it,
-// whose first way is the first of the simplest in the window's order.
+// whose first way is the first of the simplest in the window's order. The target itself is tried
+// as that bound first.
 #include "analyse/plus_simple.h"
 
 #include "analyse/course_limitee.h"
@@ -62,8 +63,17 @@ std::optional<Chemin> plus_simple_de(const Nombres& a, int n, std::int64_t cible
         return CourseLimitee(cible, etapes, masques, plafond, Fin::plus_petit_maximum)
             .chercher(a, n);
     }
+    // The last step makes the target, so no way has a smaller largest result: the first way
+    // within it, when there is one, is the answer. Most draws have one, found sooner than the
+    // table is made; with five steps, the search would go through too many ways to learn it.
+    if (!cinq) {
+        if (std::optional<Chemin> dessous =
+                CourseLimitee(cible, etapes, masques, cible).chercher(a, n)) {
+            return dessous;
+        }
+    }
     Sommets& sommets = du_fil<Sommets>();
-    sommets.preparer(a, n, plafond);
+    sommets.preparer(a, n, plafond, etapes + 1);
     std::int64_t borne = Sommets::aucun;
     for (const Masque m : masques) {
         borne = std::min(borne, sommets.sommet(m, cible));

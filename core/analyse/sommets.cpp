@@ -96,7 +96,7 @@ void Sommets::garder(Masque masque, std::int64_t valeur, std::int64_t sommet) {
     }
 }
 
-void Sommets::preparer(const Nombres& a, int n, std::int64_t plafond) {
+void Sommets::preparer(const Nombres& a, int n, std::int64_t plafond, int taille_max) {
     if (++serie_ == 0) {
         std::fill(cases_.begin(), cases_.end(), Case{});
         serie_ = 1;
@@ -107,7 +107,7 @@ void Sommets::preparer(const Nombres& a, int n, std::int64_t plafond) {
     debut_.fill(0);
     fin_.fill(0);
     const Masque tous = (Masque{1} << n) - 1;
-    for (int taille = 1; taille <= std::min(n, taille_listee); ++taille) {
+    for (int taille = 1; taille <= std::min({n, taille_listee, taille_max}); ++taille) {
         for (Masque m = 1; m <= tous; ++m) {
             if (std::popcount(m) != taille) {
                 continue;

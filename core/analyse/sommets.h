@@ -19,9 +19,10 @@ class Sommets {
 
     Sommets();
 
-    // Readies the table for a[0..n-1] (n up to 6), positive numbers: every value of the subsets of
-    // up to four numbers with their smallest largest result, leaving out results above `plafond`.
-    void preparer(const Nombres& a, int n, std::int64_t plafond);
+    // Readies the table for a[0..n-1] (n up to 6), positive numbers, to be asked about subsets of
+    // up to `taille` numbers: every value of the subsets of up to four numbers, or `taille` when
+    // fewer, with their smallest largest result, leaving out results above `plafond`.
+    void preparer(const Nombres& a, int n, std::int64_t plafond, int taille);
 
     // The smallest largest result of the ways from exactly the numbers of `masque` to `valeur`,
     // none of whose results is above the ceiling; aucun when there is none. A number alone makes
