@@ -417,6 +417,10 @@ std::string texte_facon(const Facon& facon) {
     if (!facon.en_etapes) {
         sortie = texte_expression(facon);
         if (facon.total_ecrit) {
+            // A single operation bare before "= N" would read back as a step, judged otherwise.
+            if (facon.noeuds.size() == 3) {
+                sortie = "(" + sortie + ")";
+            }
             sortie += " = " + std::to_string(facon.total);
         }
         return sortie;
