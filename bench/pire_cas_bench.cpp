@@ -2,13 +2,15 @@
 // The worst cases of the whole game, for each of the console's three questions: every problem
 // (each set of plates HASARD can draw against every target) answered once on all threads, then
 // the slowest re-timed one at a time on one thread. One question alone:
-// --benchmark_filter=fenetre, plus_court or plus_proche; --fils=N threads for the sweep (all by
-// default), --lents=N problems re-timed (2,000 by default).
+// --benchmark_filter=fenetre, plus_court, plus_proche, plus_simple or plus_proche_simple; --fils=N
+// threads for the sweep (all by default), --lents=N problems re-timed (2,000 by default).
 #include "analyse/plus_court.h"
 #include "analyse/plus_proche.h"
+#include "analyse/plus_simple.h"
 #include "base/coup.h"
 #include "bilan/jeux_hasard.h"
 #include "jeu/chercher.h"
+#include "valeurs/valeur_proche.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,11 +38,12 @@ constexpr int essais = 7;
 // The slowest problems listed with their draws.
 constexpr std::size_t pires_montres = 20;
 // The thresholds counted: the window's search aims under the first, the other answers under the
-// second.
+// second, the simplest way to the nearest value under the third.
 constexpr double seuil_fenetre_us = 250;
 constexpr double seuil_us = 300;
+constexpr double seuil_proche_simple_us = 400;
 
-enum class Question { fenetre, plus_court, plus_proche };
+enum class Question { fenetre, plus_court, plus_proche, plus_simple, plus_proche_simple };
 
 struct Reglages {
     unsigned fils = 0; // 0: every hardware thread
@@ -65,8 +68,9 @@ const std::vector<JeuHasard>& jeux() {
 
 // One problem answered as tavelor-solve answers it: the window's search, then, with --plus-court,
 // the shortest way when the search found one of two steps or more, or, with --plus-proche, the
-// nearest value when it found none. False when the question does not arise: --plus-proche on a
-// problem with a solution.
+// nearest value when it found none; with --plus-simple, the simplest way given the window's when
+// it found one, else the nearest value and its simplest way. False when the question does not
+// arise: --plus-proche on a problem with a solution.
 bool repondre(Question question, const Nombres& a, std::int64_t cible) {
     EtatTirage etat;
     etat.nombre_a_trouver = static_cast<std::uint16_t>(cible);
@@ -88,6 +92,19 @@ bool repondre(Question question, const Nombres& a, std::int64_t cible) {
             return false;
         }
         benchmark::DoNotOptimize(plus_proche_sans_solution(a, nombre_plaques, cible));
+        return true;
+    case Question::plus_simple:
+        if (!etat.trouve) {
+            return false;
+        }
+        benchmark::DoNotOptimize(plus_simple(a, nombre_plaques, cible, chemin_trouve(etat)));
+        return true;
+    case Question::plus_proche_simple:
+        if (etat.trouve) {
+            return false;
+        }
+        benchmark::DoNotOptimize(
+            plus_simple(a, nombre_plaques, valeur_la_plus_proche(a, nombre_plaques, cible, 1)));
         return true;
     }
     return false;
@@ -210,12 +227,14 @@ void BM_PireCas(benchmark::State& state, Question question, const char* nom,
         return std::count_if(pires.begin(), pires.end(),
                              [&](const Pire& p) { return p.froid_us > seuil; });
     };
-    const auto n250 = au_dessus(seuil_fenetre_us), n300 = au_dessus(seuil_us);
+    const auto n250 = au_dessus(seuil_fenetre_us), n300 = au_dessus(seuil_us),
+               n400 = au_dessus(seuil_proche_simple_us);
     state.counters["problemes"] = static_cast<double>(b.problemes);
     state.counters["moyenne_us"] =
         b.total_us / static_cast<double>(std::max<std::int64_t>(1, b.problemes));
     state.counters["plus_de_250us"] = static_cast<double>(n250);
     state.counters["plus_de_300us"] = static_cast<double>(n300);
+    state.counters["plus_de_400us"] = static_cast<double>(n400);
     state.counters["pire_us"] = pires.empty() ? 0 : pires.front().froid_us;
 
     // A count equal to the number re-timed may leave out slower problems beyond them.
@@ -228,7 +247,7 @@ void BM_PireCas(benchmark::State& state, Question question, const char* nom,
         std::to_string(b.total_us / static_cast<double>(std::max<std::int64_t>(1, b.problemes))) +
         " us; of the " + std::to_string(pires.size()) + " slowest, best of " +
         std::to_string(essais) + " alone: " + compte(n250) + " over 250 us, " + compte(n300) +
-        " over 300 us\n";
+        " over 300 us, " + compte(n400) + " over 400 us\n";
     r += "  cold us   warm us   problem\n";
     for (std::size_t k = 0; k < pires_montres && k < pires.size(); ++k) {
         char ligne[64];
@@ -266,9 +285,12 @@ int main(int argc, char** argv) {
     using namespace tavelor;
     benchmark::Initialize(&argc, argv);
     static const Reglages reglages = lire_reglages(argc, argv);
-    const std::pair<const char*, Question> questions[] = {{"fenetre", Question::fenetre},
-                                                          {"plus_court", Question::plus_court},
-                                                          {"plus_proche", Question::plus_proche}};
+    const std::pair<const char*, Question> questions[] = {
+        {"fenetre", Question::fenetre},
+        {"plus_court", Question::plus_court},
+        {"plus_proche", Question::plus_proche},
+        {"plus_simple", Question::plus_simple},
+        {"plus_proche_simple", Question::plus_proche_simple}};
     for (const auto& [nom, question] : questions) {
         benchmark::RegisterBenchmark((std::string("BM_PireCas/") + nom).c_str(), BM_PireCas,
                                      question, nom, reglages)

@@ -96,6 +96,10 @@ int lancer(std::span<const char* const> arguments) {
         signaler("tavelor-solve : l'entrée standard est aussi le fichier de sortie\n");
         return statut_erreur;
     }
+    // A user who started it bare at a terminal learns what it waits for.
+    if (::isatty(STDIN_FILENO) == 1) {
+        signaler("tavelor-solve : une entrée par ligne, Ctrl+D pour finir\n");
+    }
     EntreeFd lecture(STDIN_FILENO);
     std::istream entrees(&lecture);
     // Each entry goes out at once to a terminal, or when the input has nothing more waiting:

@@ -5,6 +5,7 @@
 #include "console/entrees/verification.h"
 #include "console/questions/questions.h"
 #include "console/sortie/json.h"
+#include "jeu/choix_personnel.h"
 #include "jeu/solution.h"
 
 #include <string>
@@ -31,25 +32,41 @@ Reponse repondre(std::string_view texte, const Reglages& reglages,
     Probleme p;
     const bool seule = seule_posee(reglages);
     std::string_view entree = texte;
+    // A way after no entry is an entry refused, not a line skipped.
+    bool sans_entree = false;
     if (seule) {
-        const EntreeEtFacon parties = separer_facon(texte);
+        // No line number: the command line's arguments.
+        const EntreeEtFacon parties = ligne ? separer_facon(texte) : separer_arguments(texte);
         entree = parties.entree;
         p.facon = parties.facon;
+        sans_entree = entree.empty() && texte.find_first_not_of(' ') != texte.npos;
     }
     VoletMemoire tirage, solution, memo1;
     r.etat = commande_choix_personnel(p.etat, entree, tirage, solution, memo1);
+    if (sans_entree) {
+        tirage.ajouter_ligne(ligne_format_incorrect);
+        r.etat = Entree::format_incorrect;
+    }
     if (r.etat == Entree::vide) {
         return r;
     }
     const bool accepte = r.etat == Entree::acceptee;
     r.refusee = !accepte;
     const std::string raison =
-        !accepte && (reglages.json || reglages.raisons) ? raison_refus(entree) : "";
+        !accepte && (reglages.json || reglages.raisons)
+            ? sans_entree ? std::to_string(nombre_plaques + 1) + " nombres attendus, 0 lu"
+                          : raison_refus(entree)
+            : "";
+    const std::string devant = ligne ? "ligne " + std::to_string(*ligne) + " : " : "";
     if (reglages.raisons && !raison.empty()) {
-        r.raison =
-            (ligne ? "ligne " + std::to_string(*ligne) + " : " : "") + lisible(raison) + '\n';
+        r.raison = devant + lisible(raison) + '\n';
     }
+    // A way refused says why there too, on a line of its own.
+    std::string raison_facon;
+    std::string* pourquoi = reglages.raisons && seule ? &raison_facon : nullptr;
     if (accepte && !seule) {
+        const auto simple = question("--plus-simple", Mode::entrees);
+        p.simple = simple && posee(reglages, *simple);
         chercher_solution(p.etat);
         p.nombres = en_jeu(p.etat.plaques);
         p.chemin = chemin_trouve(p.etat);
@@ -61,14 +78,17 @@ Reponse repondre(std::string_view texte, const Reglages& reglages,
             objet.champ("raison", raison);
         }
         if (accepte) {
-            repondre_questions(p, reglages, {nullptr, &objet, &r.refusee});
+            repondre_questions(p, reglages, {nullptr, &objet, &r.refusee, pourquoi});
         }
         objet.fermer();
         r.texte += '\n';
         return r;
     }
     if (accepte) {
-        repondre_questions(p, reglages, {&tirage, nullptr, &r.refusee});
+        repondre_questions(p, reglages, {&tirage, nullptr, &r.refusee, pourquoi});
+    }
+    if (!raison_facon.empty()) {
+        r.raison += devant + lisible(raison_facon) + '\n';
     }
     for (const std::string& l : tirage.lignes) {
         r.texte += l;

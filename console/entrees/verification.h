@@ -11,8 +11,13 @@ struct EntreeEtFacon {
     std::string_view facon;
 };
 
-// At the line's first ';'; with none, after the entry's seven numbers, as the command line gives
-// them in a row. The blanks around the ';' belong to neither.
+// A line of standard input: at its first ';'; with none, as separer_arguments. The blanks around
+// the ';' belong to neither.
 EntreeEtFacon separer_facon(std::string_view ligne);
+
+// The command line's arguments joined: the entry is their first seven words, split at spaces and
+// at a ';' ("987;" is 987, then the separator), which ends it sooner when it comes first; all that
+// follows is the way, after one ';' if there is one, even when it holds others.
+EntreeEtFacon separer_arguments(std::string_view texte);
 
 } // namespace tavelor::console

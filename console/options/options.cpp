@@ -232,29 +232,6 @@ std::string usage(const std::string& message) {
     return "tavelor-solve : " + message + " (voir tavelor-solve --help)";
 }
 
-Mode mode_demande(std::span<const char* const> arguments) {
-    // --du-jour plays, unless --generer comes after it.
-    bool du_jour = false;
-    for (const std::string_view a : arguments) {
-        if (a == "--") {
-            break;
-        }
-        if (a == "--du-jour" || a.starts_with("--du-jour=")) {
-            du_jour = true;
-        }
-        if (a == "--bilan") {
-            return Mode::bilan;
-        }
-        if (a == "--generer" || a.starts_with("--generer=")) {
-            return Mode::generer;
-        }
-        if (a == "--jouer") {
-            return Mode::jouer;
-        }
-    }
-    return du_jour ? Mode::jouer : Mode::entrees;
-}
-
 const Option* trouver(std::string_view nom, Mode mode) {
     for (const Option& o : options) {
         if (o.nom == nom && (o.modes & en_mode(mode)) != 0) {
@@ -332,15 +309,64 @@ Mot couper(std::string_view argument) {
     return {argument.substr(0, egal), argument.substr(egal + 1)};
 }
 
-using Vues = std::array<bool, options.size()>;
+// The long options `nom` may shorten in `mode`: its own options and questions, and the options
+// that choose a mode; sorted, each once. Empty when `nom` is an option's whole name anywhere,
+// which always wins, or is no long option.
+std::vector<std::string_view> candidats(std::string_view nom, Mode mode) {
+    std::vector<std::string_view> c;
+    if (!nom.starts_with("--") || nom.size() < 3 || modes_connus(nom) != 0) {
+        return c;
+    }
+    const Modes m = en_mode(mode);
+    const auto ajouter = [&](std::string_view o, bool dans_le_mode) {
+        if (dans_le_mode && o.starts_with("--") && o.starts_with(nom) &&
+            std::find(c.begin(), c.end(), o) == c.end()) {
+            c.push_back(o);
+        }
+    };
+    for (const Option& o : options) {
+        ajouter(o.nom, (o.modes & m) != 0);
+    }
+    for (const Question& q : questions()) {
+        ajouter(q.option, !q.option.empty() && (q.modes & m) != 0);
+    }
+    for (const ModeNomme& n : modes_nommes) {
+        ajouter(n.option, true);
+    }
+    std::sort(c.begin(), c.end());
+    return c;
+}
+
+// The whole name `nom` stands for in `mode`: itself when it is no prefix of a single option.
+std::string_view nom_entier(std::string_view nom, Mode mode) {
+    const std::vector<std::string_view> c = candidats(nom, mode);
+    return c.size() == 1 ? c.front() : nom;
+}
+
+// The mode the arguments choose, by the option that names it, whole or shortened as the
+// entries' mode reads it; the entries' by default, and after "--".
+Mode mode_demande(std::span<const char* const> arguments) {
+    // --du-jour plays, unless an option that names a mode comes with it.
+    bool du_jour = false;
+    for (const std::string_view a : arguments) {
+        if (a == "--") {
+            break;
+        }
+        const std::string_view nom = nom_entier(couper(a).nom, Mode::entrees);
+        for (const ModeNomme& m : modes_nommes) {
+            if (nom == m.option) {
+                return m.mode;
+            }
+        }
+        du_jour = du_jour || nom_entier(couper(a).nom, Mode::jouer) == "--du-jour";
+    }
+    return du_jour ? Mode::jouer : Mode::entrees;
+}
 
 // Takes the option `mot` names, known in the modes `connus`, into `resultat`; its value is the one
 // given with it, or else the argument after k, which it then consumes. The usage error, if any.
 std::optional<std::string> lire_option(std::span<const char* const> arguments, std::size_t& k,
-                                       const Mot& mot, Modes connus, Vues& vues,
-                                       Options& resultat) {
-    // The modes that read no entry take each option once.
-    const bool sans_entree = resultat.mode != Mode::entrees;
+                                       const Mot& mot, Modes connus, Options& resultat) {
     const Option* o = trouver(mot.nom, resultat.mode);
     const auto q = question(mot.nom, resultat.mode);
     if (mot.valeur && !prend_valeur(mot.nom)) {
@@ -349,9 +375,6 @@ std::optional<std::string> lire_option(std::span<const char* const> arguments, s
     }
     if (q) {
         // Given twice, a question is asked once.
-        if (sans_entree && posee(resultat.reglages, *q)) {
-            return "option répétée « " + std::string(mot.nom) + " »";
-        }
         poser(resultat.reglages, *q);
         return std::nullopt;
     }
@@ -362,11 +385,7 @@ std::optional<std::string> lire_option(std::span<const char* const> arguments, s
         resultat.action = *o->action;
         return std::nullopt;
     }
-    bool& vue = vues[static_cast<std::size_t>(o - options.data())];
-    if (sans_entree && vue) {
-        return "option répétée « " + std::string(mot.nom) + " »";
-    }
-    vue = true;
+    // Given twice, an option takes its last value, as GNU tools do.
     if (o->reglage != nullptr) {
         resultat.reglages.*o->reglage = true;
     } else if (o->drapeau != nullptr) {
@@ -392,27 +411,6 @@ std::optional<std::string> lire_option(std::span<const char* const> arguments, s
     return std::nullopt;
 }
 
-// The option --du-jour fixes that was given beside it, if any.
-std::optional<std::string_view> du_jour_avec(const Vues& vues) {
-    const auto vue = [&](std::string_view nom) {
-        for (std::size_t k = 0; k < options.size(); ++k) {
-            if (options[k].nom == nom) {
-                return vues[k];
-            }
-        }
-        return false;
-    };
-    if (!vue("--du-jour")) {
-        return std::nullopt;
-    }
-    for (const std::string_view nom : fixees_du_jour) {
-        if (vue(nom)) {
-            return nom;
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 Options lire_options(std::span<const char* const> arguments) {
@@ -426,7 +424,9 @@ Options lire_options(std::span<const char* const> arguments) {
                                                   std::string_view("--jouer")) == arguments.end()) {
         nom_mode = "--du-jour"; // which chose the mode alone
     }
-    Vues vues{};
+    // --du-jour and an option whose value it fixes, each by its whole name.
+    bool du_jour = false;
+    std::optional<std::string_view> fixee;
     bool options_finies = false;
     for (std::size_t k = 0; k < arguments.size(); ++k) {
         const std::string_view argument = arguments[k];
@@ -435,15 +435,33 @@ Options lire_options(std::span<const char* const> arguments) {
                 options_finies = true;
                 continue;
             }
-            const Mot mot = couper(argument);
+            Mot mot = couper(argument);
+            const std::vector<std::string_view> c = candidats(mot.nom, resultat.mode);
+            if (c.size() > 1) {
+                std::string noms;
+                for (const std::string_view n : c) {
+                    noms += (noms.empty() ? "" : ", ") + std::string(n);
+                }
+                resultat.erreur =
+                    usage("option ambiguë « " + std::string(mot.nom) + " » : " + noms);
+                return resultat;
+            }
+            if (c.size() == 1) {
+                mot.nom = c.front();
+            }
             const Modes connus = modes_connus(mot.nom);
             if (connus != 0) {
-                if (const auto erreur = lire_option(arguments, k, mot, connus, vues, resultat)) {
+                if (const auto erreur = lire_option(arguments, k, mot, connus, resultat)) {
                     resultat.erreur = usage(*erreur);
                     return resultat;
                 }
                 if (resultat.action != Action::resoudre) {
                     return resultat;
+                }
+                du_jour = du_jour || mot.nom == "--du-jour";
+                if (std::find(fixees_du_jour.begin(), fixees_du_jour.end(), mot.nom) !=
+                    fixees_du_jour.end()) {
+                    fixee = mot.nom;
                 }
                 continue;
             }
@@ -467,8 +485,8 @@ Options lire_options(std::span<const char* const> arguments) {
         }
         *resultat.entree += argument;
     }
-    if (const auto k = du_jour_avec(vues)) {
-        resultat.erreur = usage("--du-jour et " + std::string(*k) + " ne vont pas ensemble");
+    if (du_jour && fixee) {
+        resultat.erreur = usage("--du-jour et " + std::string(*fixee) + " ne vont pas ensemble");
         return resultat;
     }
     if (bilan && resultat.bilan.csv && resultat.reglages.json) {

@@ -4,6 +4,7 @@
 
 #include "analyse/plus_court.h"
 #include "analyse/plus_proche.h"
+#include "analyse/plus_simple.h"
 #include "analyse/toutes.h"
 #include "analyse/verifier.h"
 #include "console/sortie/json.h"
@@ -47,6 +48,23 @@ void le_plus_court(const Probleme& p, const Ecriture& e) {
     }
 }
 
+// The window's way bounds the simplest one's largest result; one step is as simple as it gets.
+void le_plus_simple(const Probleme& p, const Ecriture& e) {
+    std::optional<Chemin> simple;
+    if (p.etat.trouve) {
+        simple = p.chemin.size() > 1
+                     ? plus_simple(p.nombres, nombre_plaques, p.etat.nombre_a_trouver, p.chemin)
+                           .value_or(p.chemin)
+                     : p.chemin;
+    }
+    if (e.lignes != nullptr) {
+        ecrire_plus_court(simple, *e.lignes);
+    }
+    if (e.champs != nullptr) {
+        e.champs->champ("etapes", simple.value_or(Chemin{}));
+    }
+}
+
 // No way without a solution; but a solution may have no way, when it needs what the rules leave
 // out (10 / 10 for a 1): then the count is 0.
 void toutes(const Probleme& p, const Ecriture& e) {
@@ -72,6 +90,9 @@ void verifier(const Probleme& p, const Ecriture& e) {
     const Verdict v = verifier_facon(p.etat.plaques, p.etat.nombre_a_trouver, p.facon);
     if (e.refus != nullptr) {
         *e.refus = !v.valide;
+    }
+    if (e.raison != nullptr && !v.valide) {
+        *e.raison = v.raison;
     }
     if (e.lignes != nullptr) {
         ecrire_jugement(v, *e.lignes);
@@ -106,10 +127,14 @@ void plus_proche(const Probleme& p, const Ecriture& e) {
     if (p.etat.trouve) {
         return;
     }
-    const std::optional<PlusProche> proche =
+    std::optional<PlusProche> proche =
         plus_proche_sans_solution(p.nombres, nombre_plaques, p.etat.nombre_a_trouver);
     if (!proche) {
         return;
+    }
+    if (p.simple) {
+        proche->chemin = plus_simple(p.nombres, nombre_plaques, proche->valeur, proche->chemin)
+                             .value_or(proche->chemin);
     }
     if (e.lignes != nullptr) {
         ecrire_plus_proche(*proche, *e.lignes);
@@ -129,6 +154,9 @@ constexpr std::array<std::string_view, 1> champs_plus_proche = {"plus_proche"};
 constexpr std::array<std::string_view, 2> champs_toutes = {"nombre_de_facons", "toutes"};
 // Both stand in the report's place: the list has no one way to shorten.
 constexpr std::array<std::string_view, 1> exclues_par_toutes = {"--plus-court"};
+// One way in the report's place at a time; the verdict shows the simplest already.
+constexpr std::array<std::string_view, 3> exclues_par_plus_simple = {"--plus-court", "--toutes",
+                                                                     "--verifier"};
 constexpr std::array<std::string_view, 9> champs_verifier = {
     "plaques", "cible", "facon", "valide", "erreur", "valeur", "ecart", "points", "meilleur"};
 // Its input is not an entry alone.
@@ -137,7 +165,7 @@ constexpr std::array<std::string_view, 3> exclues_par_verifier = {"--plus-court"
 // Each is written in place of the whole game's summary.
 constexpr std::array<std::string_view, 1> exclues_par_cible = {"--par-jeu"};
 
-constexpr std::array<Question, 7> table = {{
+constexpr std::array<Question, 8> table = {{
     {
         .option = "",
         .modes = en_entrees,
@@ -161,6 +189,21 @@ constexpr std::array<Question, 7> table = {{
         .champs = champs_plus_court,
         .lente = false,
         .repondre = le_plus_court,
+    },
+    {
+        .option = "--plus-simple",
+        .modes = en_entrees,
+        .place = Place::rapport,
+        .exclut = exclues_par_plus_simple,
+        .aide = "  --plus-simple   les étapes de la solution la plus simple : parmi les plus\n"
+                "                  courtes, celles dont le plus grand résultat est le plus\n"
+                "                  petit, la première dans l'ordre de la fenêtre ; avec\n"
+                "                  --plus-proche sans solution, vers la valeur la plus proche\n"
+                "                  (pas avec --plus-court, --toutes ni --verifier)\n",
+        .aide_json = "",
+        .champs = champs_plus_court,
+        .lente = false,
+        .repondre = le_plus_simple,
     },
     {
         .option = "--plus-proche",
@@ -193,9 +236,10 @@ constexpr std::array<Question, 7> table = {{
         .place = Place::seule,
         .exclut = exclues_par_verifier,
         .aide = "  --verifier      juge la façon du joueur écrite après l'entrée (après « ; »\n"
-                "                  sur l'entrée standard) : une expression, ou des étapes\n"
-                "                  « a + b = c » séparées par des virgules ; le verdict, les\n"
-                "                  points et le mieux possible\n",
+                "                  sur l'entrée standard) : une expression, suivie ou non de\n"
+                "                  « = N », ou des étapes « a + b = c » séparées par des\n"
+                "                  virgules ou des « ; » ; le verdict, les points et le\n"
+                "                  mieux possible (la solution la plus simple)\n",
         .aide_json = "avec --verifier, au lieu des champs de la fenêtre : \"plaques\", \"cible\", "
                      "\"facon\" (telle que lue), \"valide\", \"erreur\" si refusée (\"code\", "
                      "\"texte\", \"position\"), \"valeur\", \"ecart\", \"points\", \"meilleur\" "
@@ -403,7 +447,8 @@ void repondre_questions(const Probleme& probleme, const Reglages& reglages,
             }
         }
         const bool ses_lignes = table[k].place == Place::apres || k == au_rapport;
-        const Ecriture e{ses_lignes ? ecriture.lignes : nullptr, ecriture.champs, ecriture.refus};
+        const Ecriture e{ses_lignes ? ecriture.lignes : nullptr, ecriture.champs, ecriture.refus,
+                         ecriture.raison};
         if (table[k].repondre != nullptr && (e.lignes != nullptr || e.champs != nullptr)) {
             table[k].repondre(probleme, e);
         }

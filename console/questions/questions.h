@@ -27,6 +27,8 @@ struct Probleme {
     Chemin chemin;   // the window's way
     // The way written after the entry, for a question that stands alone.
     std::string_view facon;
+    // --plus-simple asked: the nearest value's way is its simplest too.
+    bool simple = false;
 };
 
 // Where a question writes: its lines for the text output, its fields for the JSON one; the other
@@ -36,6 +38,8 @@ struct Ecriture {
     ObjetJson* champs = nullptr;
     // Set by a question that refuses what it was given beside the entry.
     bool* refus = nullptr;
+    // When not null, the reason of that refusal, for standard error.
+    std::string* raison = nullptr;
 };
 
 // Where a question's lines stand: in place of the window's report (one such question at a time),

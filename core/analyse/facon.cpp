@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "analyse/facon.h"
 
+#include <array>
 #include <utility>
 
 namespace tavelor {
@@ -47,9 +48,12 @@ struct Signe {
     std::string_view texte;
     char signe;
 };
-constexpr Signe signes[] = {{"+", '+'}, {"-", '-'},     {"\u2212", '-'}, {"x", 'x'},
-                            {"X", 'x'}, {"*", 'x'},     {"\u00d7", 'x'}, {"/", '/'},
-                            {":", '/'}, {"\u00f7", '/'}};
+// The minus sign and the en dash a word processor puts for a hyphen; the middle dot and the dot
+// operator for a product.
+constexpr Signe signes[] = {{"+", '+'},      {"-", '-'},      {"\u2212", '-'}, {"\u2013", '-'},
+                            {"x", 'x'},      {"X", 'x'},      {"*", 'x'},      {"\u00d7", 'x'},
+                            {"\u00b7", 'x'}, {"\u22c5", 'x'}, {"/", '/'},      {":", '/'},
+                            {"\u00f7", '/'}};
 
 Jeton jeton_suivant(std::string_view texte, std::size_t& i, bool en_etapes) {
     while (i < texte.size()) {
@@ -81,7 +85,7 @@ Jeton jeton_suivant(std::string_view texte, std::size_t& i, bool en_etapes) {
     std::size_t longueur = 1;
     if (c == '(' || c == ')' || c == '=') {
         j.genre = c == '(' ? Genre::ouvrante : c == ')' ? Genre::fermante : Genre::egal;
-    } else if (c == ',' || c == '\n') {
+    } else if (c == ',' || c == ';' || c == '\n') {
         j.genre = Genre::separateur;
     } else {
         for (const Signe& s : signes) {
@@ -134,7 +138,7 @@ class Lecteur {
     Lecteur(std::string_view texte, Facon& facon) : texte_(texte), facon_(facon) {}
 
     void lire() {
-        facon_.en_etapes = texte_.find('=') != std::string_view::npos;
+        facon_.en_etapes = en_etapes();
         if (facon_.en_etapes) {
             lire_etapes();
         } else {
@@ -143,6 +147,35 @@ class Lecteur {
     }
 
   private:
+    // Steps when the first '=' follows a separator, or a single operation "a op b" and comes
+    // before its result; an expression otherwise, "= N" or a bare "=" after it included.
+    bool en_etapes() const {
+        if (texte_.find('=') == std::string_view::npos) {
+            return false;
+        }
+        std::size_t i = 0;
+        std::array<Genre, 4> avant{};
+        std::size_t n = 0;
+        for (;;) {
+            const Jeton j = jeton_suivant(texte_, i, true);
+            if (j.genre == Genre::separateur) {
+                return true;
+            }
+            if (j.genre == Genre::egal || j.genre == Genre::fin) {
+                break;
+            }
+            if (n == avant.size()) {
+                return false;
+            }
+            avant[n++] = j.genre;
+        }
+        if (n != 3 || avant[0] != Genre::nombre || avant[1] != Genre::signe ||
+            avant[2] != Genre::nombre) {
+            return false;
+        }
+        return jeton_suivant(texte_, i, true).genre != Genre::fin;
+    }
+
     Jeton suivant() { return jeton_suivant(texte_, i_, facon_.en_etapes); }
 
     // Records the first fault only; false, so that a reader can return it.
@@ -228,19 +261,46 @@ class Lecteur {
                     return;
                 }
                 operateurs.pop_back();
-            } else if (j.genre == Genre::fin) {
+            } else if (j.genre == Genre::fin || j.genre == Genre::egal) {
                 while (!operateurs.empty()) {
                     if (operateurs.back().signe == '(') {
-                        illisible(j);
+                        refuser(Erreur::parenthese_non_fermee, "parenthèse non fermée",
+                                operateurs.back().position);
                         return;
                     }
                     reduire();
+                }
+                if (j.genre == Genre::egal) {
+                    lire_total(j);
                 }
                 return;
             } else {
                 illisible(j);
                 return;
             }
+        }
+    }
+
+    // After an expression's "=": the value the player meant, maybe none, then the end.
+    void lire_total(const Jeton& egal) {
+        facon_.egal = true;
+        facon_.position_egal = egal.debut;
+        Jeton j = suivant();
+        if (j.genre == Genre::fin) {
+            return;
+        }
+        const bool moins = j.genre == Genre::signe && j.signe == '-';
+        if (moins) {
+            j = suivant();
+        }
+        if (!nombre(j)) {
+            return;
+        }
+        facon_.total_ecrit = true;
+        facon_.total = moins ? -j.nombre : j.nombre;
+        j = suivant();
+        if (j.genre != Genre::fin) {
+            illisible(j);
         }
     }
 
@@ -278,7 +338,12 @@ class Lecteur {
                 return;
             }
             e.droite = j.nombre;
-            if (!attendre(suivant(), Genre::egal)) {
+            j = suivant();
+            if (j.genre == Genre::separateur || j.genre == Genre::fin) {
+                refuser(Erreur::egal_attendu, "« = » attendu", j.debut);
+                return;
+            }
+            if (!attendre(j, Genre::egal)) {
                 return;
             }
             j = suivant();
@@ -350,13 +415,28 @@ std::string texte_facon(const Facon& facon) {
         return sortie;
     }
     if (!facon.en_etapes) {
-        ecrire_noeud(facon.noeuds, static_cast<int>(facon.noeuds.size()) - 1, sortie);
+        sortie = texte_expression(facon);
+        if (facon.total_ecrit) {
+            // A single operation bare before "= N" would read back as a step, judged otherwise.
+            if (facon.noeuds.size() == 3) {
+                sortie = "(" + sortie + ")";
+            }
+            sortie += " = " + std::to_string(facon.total);
+        }
         return sortie;
     }
     for (const EtapeEcrite& e : facon.etapes) {
         sortie += sortie.empty() ? "" : ", ";
         sortie += std::to_string(e.gauche) + " " + e.signe + " " + std::to_string(e.droite) +
                   " = " + std::to_string(e.resultat);
+    }
+    return sortie;
+}
+
+std::string texte_expression(const Facon& facon) {
+    std::string sortie;
+    if (!facon.noeuds.empty()) {
+        ecrire_noeud(facon.noeuds, static_cast<int>(facon.noeuds.size()) - 1, sortie);
     }
     return sortie;
 }

@@ -25,6 +25,12 @@ enum class Erreur {
     pas_exacte,      // a division with a remainder
     pas_positive,    // a difference of 0 or less
     resultat_faux,   // a step whose written result is not its value
+    // Added later; each its own code for what reads verdicts as data.
+    pas_parmi_les_plaques, // an expression's number that is no plate of the draw
+    ni_plaque_ni_resultat, // a step's number that is neither a plate nor an earlier result
+    valeur_fausse,         // an expression followed by "= N" when N is not its value
+    parenthese_non_fermee, // an expression with a parenthesis left open
+    egal_attendu,          // a step "a op b" without "= c"
 };
 
 // One node of an expression: a number written, or a sign on two earlier nodes.
@@ -52,20 +58,32 @@ struct Facon {
     bool en_etapes = false;    // steps, when the text holds an '='
     std::vector<Noeud> noeuds; // an expression's nodes, each after its operands: the root last
     std::vector<EtapeEcrite> etapes;
-    Erreur erreur = Erreur::aucune; // vide, illisible, trop_grand, trop_de_nombres, trop_d_etapes
+    // An expression followed by "=" (and maybe the value the player meant): where, and what.
+    bool egal = false;
+    bool total_ecrit = false;
+    std::int64_t total = 0;
+    std::size_t position_egal = 0;
+    Erreur erreur = Erreur::aucune; // a fault of reading: from vide to trop_d_etapes, and
+                                    // parenthese_non_fermee, egal_attendu
     std::string raison;             // in French, when it does not read
     std::size_t position = 0;       // byte in the text where it stops reading
 };
 
-// Reads an expression (numbers, + - x X * / :, the UTF-8 signs × ÷ −, parentheses, blanks; x and
-// / before + and -, left to right within a level) or, when the text holds an '=', steps
-// "a op b = c" separated by commas or line ends. Reading stops at the seventh number of an
-// expression or the sixth step, which no draw can allow.
+// Reads an expression (numbers, + - x X * / :, the UTF-8 signs × ÷ − – · ⋅, parentheses, blanks;
+// x and / before + and -, left to right within a level), maybe followed by "= N" or a bare "=",
+// or steps "a op b = c" separated by commas, semicolons or line ends. The text is steps when it
+// holds an '=' that comes after a single operation "a op b" and before anything but its result,
+// or after a separator. Reading stops at the seventh number of an expression or the sixth step,
+// which no draw can allow.
 Facon lire_facon(std::string_view texte);
 
 // The way written back plainly, which reads back to the same way: "(100 - 8) x (6 + 5) - 25",
-// or steps "5 + 6 = 11, 100 - 8 = 92". Empty when it did not read.
+// with " = 987" when the player wrote it, or steps "5 + 6 = 11, 100 - 8 = 92". Empty when it did
+// not read.
 std::string texte_facon(const Facon& facon);
+
+// An expression's nodes written back plainly, without any "= N".
+std::string texte_expression(const Facon& facon);
 
 // How many characters of UTF-8 text come before byte `octet`: a place as a player counts it.
 std::size_t caracteres_avant(std::string_view texte, std::size_t octet);

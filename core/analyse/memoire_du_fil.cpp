@@ -2,6 +2,7 @@
 #include "analyse/memoire_du_fil.h"
 
 #include "analyse/plus_court.h"
+#include "analyse/plus_simple.h"
 #include "jeu/chercher.h"
 #include "valeurs/tables_valeurs.h"
 #include "valeurs/valeur_proche.h"
@@ -17,6 +18,7 @@ struct MemoireDuFil {
     Pret listes = preter_listes_du_fil();
     Pret recherche = preter_memoire_recherche();
     Pret plus_court = preter_memoire_plus_court();
+    Pret plus_simple = preter_memoire_plus_simple();
 };
 
 } // namespace

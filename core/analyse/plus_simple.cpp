@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The simplest way: the shortest ways' limited search, first bounded by the target, then going
-// through every way of the fewest steps with a bound that falls at each better one.
+// The simplest way in two moves: the smallest largest result the shortest ways can have, from the
+// table of each subset's values, then the limited search of the shortest ways bounded by it,
+// whose first way is the first of the simplest in the window's order. The target itself is tried
+// as that bound first.
 #include "analyse/plus_simple.h"
 
 #include "analyse/course_limitee.h"
+#include "analyse/sommets.h"
 #include "base/operations.h"
 #include "valeurs/sous_ensembles_minimaux.h"
 #include "valeurs/valeur_proche.h"
@@ -27,34 +30,65 @@ std::int64_t plus_grand_resultat(const Chemin& chemin) {
 std::optional<Chemin> plus_simple_de(const Nombres& a, int n, std::int64_t cible,
                                      const Chemin* connue) {
     n = std::clamp(n, 0, nombre_plaques);
-    if (n == 0) {
+    if (n == 0 || cible < 1) {
         return std::nullopt;
     }
-    const SousEnsemblesMinimaux s = sous_ensembles_minimaux(a, n, cible, n - 1);
-    if (s.etapes < 0) {
+    // Five steps are told from the table below, far sooner than by listing the subsets.
+    const SousEnsemblesMinimaux s = sous_ensembles_minimaux(a, n, cible, std::max(n - 2, 0));
+    if (s.etapes == SousEnsemblesMinimaux::aucune) {
         return std::nullopt;
     }
     if (s.etapes == 0) {
         return Chemin{};
     }
-    // The last step makes the target, so no way has a smaller largest result: the first way
-    // within it, when there is one, is the answer. Most draws have one.
-    if (std::optional<Chemin> dessous =
-            CourseLimitee(cible, s.etapes, s.masques, cible).chercher(a, n)) {
-        return dessous;
+    const bool cinq = s.etapes == SousEnsemblesMinimaux::au_dela;
+    if (cinq && n < 2) {
+        return std::nullopt;
     }
-    if (s.etapes == 1) {
-        return std::nullopt; // a one-step way's only result is the target
+    const int etapes = cinq ? n - 1 : s.etapes;
+    const std::vector<Masque> masques =
+        cinq ? std::vector<Masque>{(Masque{1} << n) - 1} : s.masques;
+    // A one-step way's only result is the target.
+    if (etapes == 1) {
+        return CourseLimitee(cible, etapes, masques).chercher(a, n);
     }
-    // A known way of the fewest steps bounds the answer's largest result.
-    const std::int64_t borne =
-        connue != nullptr && connue->size() == static_cast<std::size_t>(s.etapes)
+    // A known way of the fewest steps caps what the table needs to hold.
+    const std::int64_t plafond =
+        connue != nullptr && connue->size() == static_cast<std::size_t>(etapes)
             ? plus_grand_resultat(*connue)
             : infini;
-    return CourseLimitee(cible, s.etapes, s.masques, borne, Fin::plus_petit_maximum).chercher(a, n);
+    const bool positifs =
+        std::all_of(a.begin(), a.begin() + n, [](std::int64_t v) { return v > 0; });
+    if (!positifs) {
+        return CourseLimitee(cible, etapes, masques, plafond, Fin::plus_petit_maximum)
+            .chercher(a, n);
+    }
+    // The last step makes the target, so no way has a smaller largest result: the first way
+    // within it, when there is one, is the answer. Most draws have one, found sooner than the
+    // table is made; with five steps, the search would go through too many ways to learn it.
+    if (!cinq) {
+        if (std::optional<Chemin> dessous =
+                CourseLimitee(cible, etapes, masques, cible).chercher(a, n)) {
+            return dessous;
+        }
+    }
+    Sommets& sommets = du_fil<Sommets>();
+    sommets.preparer(a, n, plafond, etapes + 1);
+    std::int64_t borne = Sommets::aucun;
+    for (const Masque m : masques) {
+        borne = std::min(borne, sommets.sommet(m, cible));
+    }
+    if (borne == Sommets::aucun) {
+        return std::nullopt; // only when five steps were not known to make it
+    }
+    return CourseLimitee(cible, etapes, masques, borne).chercher(a, n);
 }
 
 } // namespace
+
+Pret preter_memoire_plus_simple() {
+    return preter_au_fil<Sommets>();
+}
 
 std::optional<Chemin> plus_simple(const Nombres& a, int n, std::int64_t cible) {
     return plus_simple_de(a, n, cible, nullptr);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "analyse/plus_proche.h"
+#include "base/au_fil.h"
 #include "base/coup.h"
 #include "base/nombres.h"
 
@@ -26,5 +27,9 @@ std::optional<Chemin> plus_simple(const Nombres& a, int n, std::int64_t cible,
 // The value nearest to `cible` that a[0..n-1] make (the lower on a tie), `cible` itself when it
 // can be made, with its simplest way; nullopt when n is 0.
 std::optional<PlusProche> plus_proche_simple(const Nombres& a, int n, std::int64_t cible);
+
+// What the simplest way's table on this thread keeps from one question to the next, made for it
+// while the Pret lives; lent with the rest by preter_memoire_du_fil.
+Pret preter_memoire_plus_simple();
 
 } // namespace tavelor

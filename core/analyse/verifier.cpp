@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "analyse/verifier.h"
 
-#include "analyse/plus_proche.h"
+#include "analyse/plus_simple.h"
 #include "base/nombres.h"
 #include "jeu/tirage.h"
 
@@ -13,13 +13,24 @@ namespace tavelor {
 namespace {
 
 // The plates not yet used and the results not yet used, as values: a way can only tell equal
-// ones apart by what it does next, which is the same whichever it took.
+// ones apart by what it does next, which is the same whichever it took. And every plate and
+// result there has been, to tell a number used up from one that never was.
 class Libres {
   public:
     explicit Libres(const Plaques& plaques) {
         for (std::int32_t p : plaques) {
             valeurs_[taille_++] = p;
+            connues_[connues_taille_++] = p;
         }
+    }
+
+    bool connue(std::int64_t v) const {
+        for (std::size_t k = 0; k < connues_taille_; ++k) {
+            if (connues_[k] == v) {
+                return true;
+            }
+        }
+        return false;
     }
 
     bool prendre(std::int64_t v) {
@@ -33,11 +44,18 @@ class Libres {
     }
 
     // Only after a step took two values, so there is room.
-    void rendre(std::int64_t v) { valeurs_[taille_++] = v; }
+    void rendre(std::int64_t v) {
+        valeurs_[taille_++] = v;
+        if (connues_taille_ < connues_.size()) {
+            connues_[connues_taille_++] = v;
+        }
+    }
 
   private:
     std::array<std::int64_t, nombre_plaques> valeurs_{};
     std::size_t taille_ = 0;
+    std::array<std::int64_t, 2 * nombre_plaques> connues_{};
+    std::size_t connues_taille_ = 0;
 };
 
 struct Calcul {
@@ -94,15 +112,25 @@ Jugement refus(Erreur erreur, std::string raison, std::size_t position) {
     return j;
 }
 
-Jugement juger_expression(const std::vector<Noeud>& noeuds, Libres& libres) {
+// A number that cannot be taken: used up already, or never there; `ailleurs` the reason then.
+Jugement pas_libre(const Libres& libres, std::int64_t v, std::size_t position, Erreur ailleurs,
+                   const char* raison_ailleurs) {
+    if (libres.connue(v)) {
+        return refus(Erreur::pas_libre, std::to_string(v) + " n'est pas libre", position);
+    }
+    return refus(ailleurs, std::to_string(v) + raison_ailleurs, position);
+}
+
+Jugement juger_expression(const Facon& facon, Libres& libres) {
+    const std::vector<Noeud>& noeuds = facon.noeuds;
     std::array<std::int64_t, 2 * nombre_plaques> valeurs{};
     Jugement j;
     for (std::size_t k = 0; k < noeuds.size(); ++k) {
         const Noeud& n = noeuds[k];
         if (n.signe == 0) {
             if (!libres.prendre(n.nombre)) {
-                return refus(Erreur::pas_libre, std::to_string(n.nombre) + " n'est pas libre",
-                             n.position);
+                return pas_libre(libres, n.nombre, n.position, Erreur::pas_parmi_les_plaques,
+                                 " n'est pas parmi les plaques");
             }
             valeurs[k] = n.nombre;
             continue;
@@ -117,6 +145,11 @@ Jugement juger_expression(const std::vector<Noeud>& noeuds, Libres& libres) {
         ++j.etapes;
     }
     j.valeur = valeurs[noeuds.size() - 1];
+    if (facon.total_ecrit && facon.total != j.valeur) {
+        return refus(Erreur::valeur_fausse,
+                     texte_expression(facon) + " ne fait pas " + std::to_string(facon.total),
+                     facon.position_egal);
+    }
     return j;
 }
 
@@ -124,12 +157,12 @@ Jugement juger_etapes(const std::vector<EtapeEcrite>& etapes, Libres& libres) {
     Jugement j;
     for (const EtapeEcrite& e : etapes) {
         if (!libres.prendre(e.gauche)) {
-            return refus(Erreur::pas_libre, std::to_string(e.gauche) + " n'est pas libre",
-                         e.position_gauche);
+            return pas_libre(libres, e.gauche, e.position_gauche, Erreur::ni_plaque_ni_resultat,
+                             " n'est ni une plaque ni un résultat");
         }
         if (!libres.prendre(e.droite)) {
-            return refus(Erreur::pas_libre, std::to_string(e.droite) + " n'est pas libre",
-                         e.position_droite);
+            return pas_libre(libres, e.droite, e.position_droite, Erreur::ni_plaque_ni_resultat,
+                             " n'est ni une plaque ni un résultat");
         }
         const Calcul c = calculer(e.gauche, e.signe, e.droite);
         if (c.erreur != Erreur::aucune) {
@@ -156,15 +189,14 @@ Jugement juger_facon(const Facon& facon, const Plaques& plaques) {
         return refus(facon.erreur, facon.raison, facon.position);
     }
     Libres libres(plaques);
-    return facon.en_etapes ? juger_etapes(facon.etapes, libres)
-                           : juger_expression(facon.noeuds, libres);
+    return facon.en_etapes ? juger_etapes(facon.etapes, libres) : juger_expression(facon, libres);
 }
 
 Meilleur meilleur_possible(const Plaques& plaques, std::uint16_t cible) {
-    // The nearest value asked with no gap allowed: the target and its shortest way when it can be
+    // The nearest value asked with no gap allowed: the target and its simplest way when it can be
     // made, else the nearest, without the window's search that would only say which.
     Meilleur m;
-    if (auto proche = chercher_plus_proche(en_jeu(plaques), nombre_plaques, cible)) {
+    if (auto proche = plus_proche_simple(en_jeu(plaques), nombre_plaques, cible)) {
         m.valeur = proche->valeur;
         m.ecart = proche->ecart;
         m.etapes = std::move(proche->chemin);
@@ -199,8 +231,9 @@ Verdict verifier_facon(const Plaques& plaques, std::uint16_t cible, std::string_
 }
 
 void ecrire_meilleur(const Meilleur& meilleur, Volet& volet) {
-    volet.ajouter_ligne("  le mieux possible : " + std::to_string(meilleur.valeur) + " (à " +
-                        std::to_string(meilleur.ecart) + " près)");
+    volet.ajouter_ligne(
+        "  le mieux possible : " + std::to_string(meilleur.valeur) +
+        (meilleur.ecart == 0 ? std::string() : " (à " + std::to_string(meilleur.ecart) + " près)"));
     for (const Coup& coup : meilleur.etapes) {
         volet.ajouter_ligne("  " + texte_coup(coup));
     }
@@ -248,6 +281,16 @@ const char* code_erreur(Erreur erreur) {
         return "pas_positive";
     case Erreur::resultat_faux:
         return "resultat_faux";
+    case Erreur::pas_parmi_les_plaques:
+        return "pas_parmi_les_plaques";
+    case Erreur::ni_plaque_ni_resultat:
+        return "ni_plaque_ni_resultat";
+    case Erreur::valeur_fausse:
+        return "valeur_fausse";
+    case Erreur::parenthese_non_fermee:
+        return "parenthese_non_fermee";
+    case Erreur::egal_attendu:
+        return "egal_attendu";
     }
     return "aucune";
 }

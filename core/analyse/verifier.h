@@ -29,8 +29,8 @@ struct Jugement {
 };
 Jugement juger_facon(const Facon& facon, const Plaques& plaques);
 
-// The best there was: the target when it can be made, else the nearest value, with a shortest
-// way to it (empty when it is a plate).
+// The best there was: the target when it can be made, else the nearest value, with its simplest
+// way (empty when it is a plate).
 struct Meilleur {
     std::int64_t valeur = 0;
     std::int64_t ecart = 0;
@@ -61,13 +61,14 @@ Verdict verifier_facon(const Plaques& plaques, std::uint16_t cible, std::string_
 
 // The draw line as the window writes it, then "  exact : 987 en 4 étapes",
 // "  valeur : 980, à 7 près" or "  refusé : 25 n'est pas libre", "  points : 10",
-// "  le mieux possible : 987 (à 0 près)" and its steps behind two blanks.
+// "  le mieux possible : 987" and its steps behind two blanks.
 void ecrire_verdict(const Verdict& verdict, Volet& volet);
 
 // The same without the draw line, for a draw already shown.
 void ecrire_jugement(const Verdict& verdict, Volet& volet);
 
-// "  le mieux possible : 987 (à 0 près)" and its steps behind two blanks.
+// "  le mieux possible : 980 (à 7 près)", or "  le mieux possible : 987" for the target itself,
+// and its steps behind two blanks.
 void ecrire_meilleur(const Meilleur& meilleur, Volet& volet);
 
 // A short name for each fault, for what reads the verdict as data: "pas_libre", "illisible"...

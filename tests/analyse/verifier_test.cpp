@@ -3,6 +3,7 @@
 // answers give read back as exact, and agreement with the plain evaluator over small expressions.
 #include "analyse/plus_court.h"
 #include "analyse/plus_proche.h"
+#include "analyse/plus_simple.h"
 #include "analyse/toutes.h"
 #include "analyse/verifier.h"
 #include "copie_solution.h"
@@ -78,9 +79,31 @@ INSTANTIATE_TEST_SUITE_P(
         CasRegle{"steps_blank_lines_and_commas", "\n5+6=11,,\n\n 11 - 8 = 3 ,",
                  "  valeur : 3, à 984 près"},
         CasRegle{"result_before_its_step", "11 x 92 = 1012, 5 + 6 = 11",
-                 "  refusé : 11 n'est pas libre"},
+                 "  refusé : 11 n'est ni une plaque ni un résultat"},
         CasRegle{"last_step_not_the_best", "100 - 8 = 92, 5 + 6 = 11", "  valeur : 11, à 976 près"},
-        CasRegle{"result_used_later", "5 + 6 = 11, 11 x 6 = 66", "  valeur : 66, à 921 près"}));
+        CasRegle{"result_used_later", "5 + 6 = 11, 11 x 6 = 66", "  valeur : 66, à 921 près"},
+        CasRegle{"expression_equals_its_value", "(100-8)*(6+5)-25 = 987",
+                 "  exact : 987 en 4 étapes"},
+        CasRegle{"expression_bare_equals", "(100-8)*(6+5)-25 =", "  exact : 987 en 4 étapes"},
+        CasRegle{"expression_bare_equals_and_blanks", "(100-8)*(6+5)-25 = \t",
+                 "  exact : 987 en 4 étapes"},
+        CasRegle{"expression_wrong_value", "(100-8)*(6+5)-25 = 986",
+                 "  refusé : (100 - 8) x (6 + 5) - 25 ne fait pas 986"},
+        CasRegle{"expression_negative_value", "5 + 6 x 8 = -53",
+                 "  refusé : 5 + 6 x 8 ne fait pas -53"},
+        CasRegle{"expression_fault_before_its_value", "25 + 25 x 6 = 175",
+                 "  refusé : 25 n'est pas libre"},
+        CasRegle{"expression_in_parentheses_equals", "(5 + 6) = 11", "  valeur : 11, à 976 près"},
+        CasRegle{"one_operation_bare_equals", "100 + 25 =", "  valeur : 125, à 862 près"},
+        CasRegle{"a_plate_equals", "100 = 100", "  valeur : 100, à 887 près"},
+        CasRegle{"several_operations_equals", "5 + 6 + 8 = 19", "  valeur : 19, à 968 près"},
+        CasRegle{"en_dash_and_dots", "(100 – 8) · (6 + 5) – 25", "  exact : 987 en 4 étapes"},
+        CasRegle{"dot_operator", "(100 - 8) ⋅ (6 + 5) - 25", "  exact : 987 en 4 étapes"},
+        CasRegle{"en_dash_in_steps", "100 – 8 = 92", "  valeur : 92, à 895 près"},
+        CasRegle{"semicolons_between_steps", "100 - 8 = 92; 6 + 5 = 11; 92 x 11 = 1012",
+                 "  valeur : 1012, à 25 près"},
+        CasRegle{"semicolon_then_comma", "100 - 8 = 92;, 6 + 5 = 11",
+                 "  valeur : 11, à 976 près"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Regles, Regle,
@@ -88,8 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasRegle{"equal_plates_each_once", "6 x 6 + 5", "  valeur : 41, à 946 près"},
         CasRegle{"a_third_six", "6 x 6 x 6", "  refusé : 6 n'est pas libre"},
         CasRegle{"a_plate_twice", "25 + 25", "  refusé : 25 n'est pas libre"},
-        CasRegle{"not_a_plate", "100 x 7", "  refusé : 7 n'est pas libre"},
-        CasRegle{"first_fault_from_the_left", "7 + 25 / 6", "  refusé : 7 n'est pas libre"},
+        CasRegle{"not_a_plate", "100 x 7", "  refusé : 7 n'est pas parmi les plaques"},
+        CasRegle{"first_fault_from_the_left", "7 + 25 / 6",
+                 "  refusé : 7 n'est pas parmi les plaques"},
+        CasRegle{"step_on_no_plate_nor_result", "5 + 6 = 11, 11 x 92 = 1012",
+                 "  refusé : 92 n'est ni une plaque ni un résultat"},
+        CasRegle{"step_on_a_result_used_up", "5 + 6 = 11, 11 + 8 = 19, 11 x 6 = 66",
+                 "  refusé : 11 n'est pas libre"},
         CasRegle{"division_with_remainder", "25 / 6", "  refusé : 25 / 6 n'est pas exacte"},
         CasRegle{"division_of_a_value", "(25 + 8) / 6", "  refusé : 33 / 6 n'est pas exacte"},
         CasRegle{"negative_difference", "5 - 8", "  refusé : 5 - 8 n'est pas positive"},
@@ -132,7 +160,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasRegle{"a_sign_for_a_number", "(5 + x )", "  refusé : illisible à partir de « x ) »"},
         CasRegle{"stops_short", "5 +", "  refusé : illisible à la fin"},
         CasRegle{"stops_short_with_blanks", "5 + \t ", "  refusé : illisible à la fin"},
-        CasRegle{"parenthesis_left_open", "(5 + 6", "  refusé : illisible à la fin"},
+        CasRegle{"parenthesis_left_open", "(5 + 6", "  refusé : parenthèse non fermée"},
+        CasRegle{"inner_parenthesis_left_open", "(5 + (6 x 8)", "  refusé : parenthèse non fermée"},
+        CasRegle{"parenthesis_left_open_before_equals", "(5 + 6 x 8 = 53",
+                 "  refusé : parenthèse non fermée"},
+        CasRegle{"expression_value_then_text", "5 + 6 x 8 = 53 x",
+                 "  refusé : illisible à partir de « x »"},
+        CasRegle{"expression_value_then_step", "5 + 6 x 8 = 53, 53 + 25 = 78",
+                 "  refusé : illisible à partir de « , 53 + 25 = 78 »"},
         CasRegle{"parenthesis_never_opened", "5 + 6) x 8",
                  "  refusé : illisible à partir de « ) x 8 »"},
         CasRegle{"empty_parentheses", "5 + ()", "  refusé : illisible à partir de « ) »"},
@@ -144,11 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasRegle{"only_the_line", "5 + \n?\nabc", "  refusé : illisible à partir de « ? »"},
         CasRegle{"cut_short", "5 ? 123456789012345678901234",
                  "  refusé : illisible à partir de « ? 123456789012345678… »"},
-        CasRegle{"step_without_result", "5 + 6 = 11, 11 x 8", "  refusé : illisible à la fin"},
-        CasRegle{"step_without_equals", "5 + 6, 11 x 8 = 88",
-                 "  refusé : illisible à partir de « , 11 x 8 = 88 »"},
-        CasRegle{"step_of_three_numbers", "5 + 6 + 8 = 19",
-                 "  refusé : illisible à partir de « + 8 = 19 »"},
+        CasRegle{"step_without_result", "5 + 6 = 11, 11 x 8", "  refusé : « = » attendu"},
+        CasRegle{"step_without_equals", "5 + 6, 11 x 8 = 88", "  refusé : « = » attendu"},
+        CasRegle{"step_result_missing", "5 + 6 = 11, 11 x 8 =", "  refusé : illisible à la fin"},
         CasRegle{"step_followed_by_text", "5 + 6 = 11 x", "  refusé : illisible à partir de « x »"},
         CasRegle{"equals_alone", "=", "  refusé : illisible à partir de « = »"},
         CasRegle{"empty", "", "  refusé : la façon est vide"},
@@ -179,6 +212,11 @@ TEST(Verdict, PlacesTheFaultInCharacters) {
         {"5 − 8", Erreur::pas_positive, 2},
         {"5 + 6 = 12", Erreur::resultat_faux, 8},
         {"5 + 6 = 11,\n6 + 6 = 12", Erreur::pas_libre, 16},
+        {"7 × 25", Erreur::pas_parmi_les_plaques, 0},
+        {"5 + 6 = 11, 11 × 9 = 99", Erreur::ni_plaque_ni_resultat, 17},
+        {"(100-8)×(6+5)−25 = 986", Erreur::valeur_fausse, 17},
+        {"8 + (5 × (6 + 6)", Erreur::parenthese_non_fermee, 4},
+        {"5 + 6 = 11; 11 × 8", Erreur::egal_attendu, 18},
         {"", Erreur::vide, 0},
     };
     for (const CasPosition& c : cas) {
@@ -213,16 +251,15 @@ Lignes lignes(const Plaques& plaques, std::uint16_t cible, std::string_view faco
 TEST(Verdict, WritesTheDrawTheVerdictThePointsAndTheBest) {
     EXPECT_EQ(lignes(exemple, 987, "(100 - 8) x (6 + 5) - 25"),
               (Lignes{" il faut obtenir   987    avec  :       5   6   6   8   25   100",
-                      "  exact : 987 en 4 étapes", "  points : 10",
-                      "  le mieux possible : 987 (à 0 près)", "  5   +   6   =   11",
-                      "  100   -   8   =   92", "  11   x   92   =   1012",
+                      "  exact : 987 en 4 étapes", "  points : 10", "  le mieux possible : 987",
+                      "  5   +   6   =   11", "  100   -   8   =   92", "  11   x   92   =   1012",
                       "  1012   -   25   =   987"}));
-    // The window takes five steps; the best is the shortest way.
+    // The window takes five steps; the best is the simplest way.
     EXPECT_EQ(lignes({1, 2, 4, 6, 10, 100}, 122, "100 + 25"),
               (Lignes{" il faut obtenir   122    avec  :       1   2   4   6   10   100",
-                      "  refusé : 25 n'est pas libre", "  points : 0",
-                      "  le mieux possible : 122 (à 0 près)", "  1   +   10   =   11",
-                      "  2   x   11   =   22", "  100   +   22   =   122"}));
+                      "  refusé : 25 n'est pas parmi les plaques", "  points : 0",
+                      "  le mieux possible : 122", "  1   +   10   =   11", "  2   x   11   =   22",
+                      "  100   +   22   =   122"}));
     // No way to the target: the nearest value and its way.
     EXPECT_EQ(
         lignes({1, 1, 1, 1, 1, 2}, 999, "2 x (1 + 1)"),
@@ -233,8 +270,13 @@ TEST(Verdict, WritesTheDrawTheVerdictThePointsAndTheBest) {
     // The target is a plate: nothing to write under the best.
     EXPECT_EQ(lignes({1, 2, 3, 4, 5, 100}, 100, "100 x 1"),
               (Lignes{" il faut obtenir   100    avec  :       1   2   3   4   5   100",
-                      "  exact : 100 en 1 étape", "  points : 10",
-                      "  le mieux possible : 100 (à 0 près)"}));
+                      "  exact : 100 en 1 étape", "  points : 10", "  le mieux possible : 100"}));
+    // The shortest way goes up to 270; the simplest stays at the target.
+    EXPECT_EQ(lignes({1, 3, 5, 6, 8, 9}, 263, "9 x 30"),
+              (Lignes{" il faut obtenir   263    avec  :       1   3   5   6   8   9",
+                      "  refusé : 30 n'est pas parmi les plaques", "  points : 0",
+                      "  le mieux possible : 263", "  6   x   9   =   54", "  54   -   3   =   51",
+                      "  5   x   51   =   255", "  8   +   255   =   263"}));
 }
 
 TEST(Verdict, CarriesTheWayAsRead) {
@@ -256,8 +298,24 @@ TEST(Verdict, CarriesTheWayAsRead) {
     EXPECT_EQ(verifier_facon(exemple, 987, "25 × ").facon, "25 × ");
 }
 
-// The target's shortest way when the window finds one, else the nearest value and its way.
-TEST(Verdict, TheBestIsTheShortestWayOrTheNearestValue) {
+// Each fault its own code, as JSON carries it.
+TEST(Verdict, EachFaultHasItsOwnCode) {
+    const std::pair<const char*, const char*> cas[] = {
+        {"7 x 25", "pas_parmi_les_plaques"},
+        {"5 + 6 = 11, 11 x 9 = 99", "ni_plaque_ni_resultat"},
+        {"5 + 6 x 8 = 54", "valeur_fausse"},
+        {"(5 + 6", "parenthese_non_fermee"},
+        {"5 + 6, 11 x 8 = 88", "egal_attendu"},
+        {"25 + 25", "pas_libre"},
+        {"5 + 6 = 12", "resultat_faux"},
+    };
+    for (const auto& [facon, code] : cas) {
+        EXPECT_STREQ(code_erreur(verifier_facon(exemple, 987, facon).erreur), code) << facon;
+    }
+}
+
+// The target's simplest way when the window finds one, else the nearest value and its way.
+TEST(Verdict, TheBestIsTheSimplestWayOrTheNearestValue) {
     for (std::uint32_t graine = 1; graine <= 400; ++graine) {
         const Tirage t = tirer_au_hasard(graine);
         const Nombres a = en_jeu(t.plaques);
@@ -268,13 +326,13 @@ TEST(Verdict, TheBestIsTheShortestWayOrTheNearestValue) {
         if (etat.trouve) {
             EXPECT_EQ(m.valeur, t.cible) << graine;
             EXPECT_EQ(m.ecart, 0) << graine;
-            EXPECT_EQ(m.etapes, plus_court(a, nombre_plaques, t.cible)) << graine;
+            EXPECT_EQ(m.etapes, plus_simple(a, nombre_plaques, t.cible)) << graine;
         } else {
             const auto proche = plus_proche_sans_solution(a, nombre_plaques, t.cible);
             ASSERT_TRUE(proche) << graine;
             EXPECT_EQ(m.valeur, proche->valeur) << graine;
             EXPECT_EQ(m.ecart, proche->ecart) << graine;
-            EXPECT_EQ(m.etapes, proche->chemin) << graine;
+            EXPECT_EQ(m.etapes, plus_simple(a, nombre_plaques, proche->valeur)) << graine;
         }
     }
 }
@@ -338,7 +396,8 @@ void comparer(const std::vector<std::int64_t>& plaques, const std::string& texte
     const reference::EvaluationSimple e = en_etapes
                                               ? reference::evaluer_etapes_simple(texte, plaques)
                                               : reference::evaluer_simple(texte, plaques);
-    const bool lue = j.erreur != Erreur::illisible && j.erreur != Erreur::vide;
+    const bool lue = j.erreur != Erreur::illisible && j.erreur != Erreur::vide &&
+                     j.erreur != Erreur::parenthese_non_fermee && j.erreur != Erreur::egal_attendu;
     ASSERT_EQ(lue, e.lisible) << "« " << texte << " » " << j.raison;
     ASSERT_EQ(j.erreur == Erreur::aucune, e.legale) << "« " << texte << " » " << j.raison;
     if (e.legale) {

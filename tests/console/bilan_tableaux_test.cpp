@@ -161,7 +161,7 @@ TEST(BilanTableaux, UsageErrors) {
         {{"--bilan", "--par-jeu", "--par-cible"}, "--par-cible et --par-jeu ne vont pas ensemble"},
         {{"--bilan", "--par-cible", "--csv"}, "--par-cible et --csv ne vont pas ensemble"},
         {{"--csv", "--bilan", "--par-jeu"}, "--par-jeu et --csv ne vont pas ensemble"},
-        {{"--bilan", "--par-jeu", "--par-jeu"}, "option répétée « --par-jeu »"},
+        {{"--bilan", "--par"}, "option ambiguë « --par » : --par-cible, --par-jeu"},
         {{"--par-cible"}, "--par-cible ne sert qu'avec --bilan"},
         {{"--generer", "2", "--par-jeu"}, "--par-jeu ne sert pas avec --generer"},
     };

@@ -42,23 +42,23 @@ TEST_P(Completion, OffersTheOptionsOfTheMode) {
 }
 
 const std::string entrees = "--bilan\n--du-jour\n--du-jour=\n--generer\n--generer=\n--help\n"
-                            "--jouer\n--json\n"
-                            "--plus-court\n--plus-proche\n--taches\n--taches=\n--toutes\n"
-                            "--verifier\n--version\n";
+                            "--jouer\n--json\n--plus-court\n--plus-proche\n--plus-simple\n"
+                            "--taches\n--taches=\n--toutes\n--verifier\n--version\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Console, Completion,
     ::testing::Values(
         CasCompletion{"every_option", "tavelor-solve --", entrees},
-        CasCompletion{"a_prefix", "tavelor-solve --p", "--plus-court\n--plus-proche\n"},
+        CasCompletion{"a_prefix", "tavelor-solve --p",
+                      "--plus-court\n--plus-proche\n--plus-simple\n"},
         CasCompletion{"csv_only_in_the_whole_game", "tavelor-solve --c", "\n"},
         CasCompletion{"given_once_and_no_clash", "tavelor-solve --json --plus-court --",
                       "--help\n--plus-proche\n--taches\n--taches=\n--version\n"},
         CasCompletion{"every_way_or_the_shortest", "tavelor-solve --toutes --",
                       "--help\n--json\n--plus-proche\n--taches\n--taches=\n--version\n"},
         CasCompletion{"no_whole_game_after_an_entry", "tavelor-solve 5 6 --",
-                      "--help\n--json\n--plus-court\n--plus-proche\n--taches\n--taches=\n--toutes\n"
-                      "--verifier\n--version\n"},
+                      "--help\n--json\n--plus-court\n--plus-proche\n--plus-simple\n--taches\n"
+                      "--taches=\n--toutes\n--verifier\n--version\n"},
         CasCompletion{"nothing_after_dash_dash", "tavelor-solve -- --", "\n"},
         CasCompletion{"no_option_for_a_number", "tavelor-solve 5 6 6 8 25 100 ''", "\n"},
         CasCompletion{
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasCompletion{"threads_cut_then_whole_game", "tavelor-solve --taches = 4 --b", "--bilan\n"},
         CasCompletion{"threads_joined_then_whole_game", "tavelor-solve --taches=4 --",
                       "--bilan\n--generer\n--generer=\n--help\n--json\n--plus-court\n"
-                      "--plus-proche\n--toutes\n--verifier\n--version\n"},
+                      "--plus-proche\n--plus-simple\n--toutes\n--verifier\n--version\n"},
         CasCompletion{"no_value_for_a_flag", "tavelor-solve --json=", "\n"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 

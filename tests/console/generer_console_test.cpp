@@ -38,7 +38,7 @@ TEST(Generer, UsageErrors) {
          "--graine attend un nombre de 0 à 18446744073709551615 : « -1 »"},
         {{"--generer", "3", "--graine", "18446744073709551616"},
          "--graine attend un nombre de 0 à 18446744073709551615 : « 18446744073709551616 »"},
-        {{"--generer", "3", "--json", "--json"}, "option répétée « --json »"},
+        {{"--generer", "3", "--gr", "2"}, "option ambiguë « --gr » : --graine, --grandes"},
         {{"--generer", "3", "--toutes"}, "--toutes ne sert pas avec --generer"},
         {{"--generer", "3", "--bilan"}, "--bilan ne sert pas avec --generer"},
         {{"--bilan", "--generer", "3"}, "--generer ne sert pas avec --bilan"},

@@ -25,11 +25,11 @@ const std::string tirage_417 = " il faut obtenir   417    avec  :       1   2   
 const std::string tirage_309 =
     " il faut obtenir   309    avec  :       5   6   9   10   50   100\n";
 const std::string mieux_109 =
-    "  le mieux possible : 109 (à 0 près)\n  1   +   8   =   9\n  100   +   9   =   109\n\n";
-const std::string mieux_417 = "  le mieux possible : 417 (à 0 près)\n  10   +   50   =   60\n"
+    "  le mieux possible : 109\n  1   +   8   =   9\n  100   +   9   =   109\n\n";
+const std::string mieux_417 = "  le mieux possible : 417\n  10   +   50   =   60\n"
                               "  7   x   60   =   420\n  420   -   3   =   417\n\n";
 const std::string mieux_309 =
-    "  le mieux possible : 309 (à 0 près)\n  6   x   50   =   300\n  9   +   300   =   309\n\n";
+    "  le mieux possible : 309\n  6   x   50   =   300\n  9   +   300   =   309\n\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Jouer, TavelorSolve,
@@ -77,7 +77,7 @@ TEST(Jouer, UsageErrorsSayWhy) {
                                                {"--jouer", "--grandes", "5"},
                                                {"--jouer", "--graine", "18446744073709551616"},
                                                {"--jouer", "--graine", "-1"},
-                                               {"--jouer", "--manches", "2", "--manches", "3"}}) {
+                                               {"--jouer", "--gra", "5"}}) {
         const Execution e = lancer(arguments);
         EXPECT_EQ(e.statut, 2) << arguments[1];
         EXPECT_EQ(e.sortie, "");

@@ -89,6 +89,7 @@ const std::vector<std::string> court = {"--plus-court"};
 const std::vector<std::string> proche = {"--plus-proche"};
 const std::vector<std::string> les_deux = {"--plus-court", "--plus-proche"};
 const std::vector<std::string> toutes = {"--toutes"};
+const std::vector<std::string> simple = {"--plus-simple"};
 const std::vector<std::string> toutes_proche = {"--toutes", "--plus-proche"};
 
 std::vector<std::string> avec(std::vector<std::string> options, const std::string& entree) {
@@ -117,6 +118,20 @@ INSTANTIATE_TEST_SUITE_P(
             0},
         Cas{"options_on_standard_input", les_deux, "1 2 4 6 10 100 122\nfoo\n1 2 3 4 5 6 999\n",
             bloc_122_court + bloc_format + bloc_999_proche, 1},
+        // The shortest way goes up to 270; the simplest stays at the target.
+        Cas{"simple_below_the_shortest", avec(simple, "1 3 5 6 8 9 263"), "",
+            " il faut obtenir   263    avec  :       1   3   5   6   8   9\n"
+            "  6   x   9   =   54\n  54   -   3   =   51\n  5   x   51   =   255\n"
+            "  8   +   255   =   263\n\n",
+            0},
+        Cas{"simple_keeps_a_simplest", avec(simple, "5 6 6 8 25 100 987"), "", bloc_987, 0},
+        Cas{"simple_without_solution", avec(simple, "1 2 3 4 5 6 999"), "", bloc_999, 0},
+        Cas{"simple_plate", avec(simple, "10 10 25 50 75 100 100"), "", bloc_plaque, 0},
+        Cas{"simple_nearest",
+            {"--plus-simple", "--plus-proche", "1 2 3 4 5 6 999"},
+            "",
+            bloc_999_proche,
+            0},
         Cas{"toutes_lists_every_way", avec(toutes, "5 6 6 8 25 100 987"), "", bloc_987_toutes, 0},
         Cas{"toutes_two_ways", avec(toutes, "3 6 25 50 75 100 952"), "", bloc_952_toutes, 0},
         Cas{"toutes_one_way", avec(toutes, "1 1 1 1 1 99 100"), "", bloc_100_toutes, 0},
@@ -276,6 +291,23 @@ TEST(TavelorSolveOptions, ToutesWithPlusCourtIsAUsageError) {
     }
 }
 
+TEST(TavelorSolveOptions, PlusSimpleStandsAloneInTheReportsPlace) {
+    for (const std::string autre : {"--plus-court", "--toutes", "--verifier"}) {
+        const Execution e = lancer({autre, "--plus-simple", "5 6 6 8 25 100 987"});
+        EXPECT_EQ(e.statut, 2);
+        EXPECT_EQ(e.sortie, "");
+        EXPECT_EQ(e.erreurs, "tavelor-solve : --plus-simple et " + autre +
+                                 " ne vont pas ensemble (voir tavelor-solve --help)\n");
+    }
+    const Execution json = lancer({"--json", "--plus-simple", "1 3 5 6 8 9 263"});
+    EXPECT_EQ(json.statut, 0);
+    EXPECT_EQ(Json::parse(json.sortie)["etapes"],
+              Json::parse(R"([{"gauche":6,"signe":"x","droite":9,"resultat":54},
+                              {"gauche":54,"signe":"-","droite":3,"resultat":51},
+                              {"gauche":5,"signe":"x","droite":51,"resultat":255},
+                              {"gauche":8,"signe":"+","droite":255,"resultat":263}])"));
+}
+
 TEST(TavelorSolveJson, NearestIsAPlate) {
     const Execution e = lancer({"--json", "--plus-proche", "54 59 65 72 100 100 101"});
     const std::vector<Json> o = objets(e.sortie);
@@ -354,8 +386,14 @@ TEST(TavelorSolveOptions, UsageErrorsNameTheOption) {
         {{"--bilan", "--cibles=200-100"}, cibles + " : « 200-100 »"},
         {{"--bilan", "--cibles=100-200=3"}, cibles + " : « 100-200=3 »"},
         {{"--bilan", "--cibles="}, cibles + " : «  »"},
-        {{"--bilan", "--cibles=100-200", "--cibles", "100-300"}, "option répétée « --cibles »"},
-        {{"--bilan", "--taches=2", "--taches=2"}, "option répétée « --taches »"},
+        {{"--plus", "1 2 3 4 5 6 999"},
+         "option ambiguë « --plus » : --plus-court, --plus-proche, --plus-simple"},
+        {{"--t=2"}, "option ambiguë « --t » : --taches, --toutes"},
+        {{"--bilan", "--c"}, "option ambiguë « --c » : --cibles, --csv"},
+        {{"--j", "1 2 3 4 5 6 999"}, "option ambiguë « --j » : --jouer, --json"},
+        // Only the mode's own options are shortened.
+        {{"--bilan", "--plus-c"}, "--bilan ne prend pas l'option « --plus-c »"},
+        {{"--jso=1"}, "--json ne prend pas de valeur : « --jso=1 »"},
         {{"--inconnue=3"}, "option inconnue « --inconnue=3 »"},
         {{"--=3"}, "option inconnue « --=3 »"},
         {{"--bilan", "--inconnue=3"}, "--bilan ne prend pas l'option « --inconnue=3 »"},
@@ -379,6 +417,31 @@ TEST(TavelorSolveOptions, WholeGameValuesJoinedOrNot) {
     EXPECT_EQ(joints.erreurs, "");
     EXPECT_EQ(Json::parse(joints.sortie)["cibles"], (Json{{"min", 998}, {"max", 999}}));
     EXPECT_EQ(joints.sortie, deux_mots.sortie);
+}
+
+// An option given twice takes its last value, in every mode; a prefix of one option of the mode
+// stands for it.
+TEST(TavelorSolveOptions, RepeatedTakesTheLastValueAndAPrefixStandsForTheOption) {
+    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cas = {
+        {{"--bilan", "--cibles", "100-300", "--cib=998-999", "--json", "--json", "--ta", "1",
+          "--taches=2"},
+         {"--bilan", "--json", "--cibles=998-999", "--taches=2"}},
+        {{"--gen", "3", "--generer=1", "--graine", "7", "--grai=5", "--json", "--js"},
+         {"--generer", "1", "--graine", "5", "--json"}},
+        {{"--plus-s", "--plus-s", "--plus-p", "1 3 5 6 8 9 263"},
+         {"--plus-simple", "--plus-proche", "1 3 5 6 8 9 263"}},
+        {{"--verif", "5 6 6 8 25 100 987", "25 x 25"},
+         {"--verifier", "5 6 6 8 25 100 987", "25 x 25"}},
+    };
+    for (const auto& [donnes, entiers] : cas) {
+        SCOPED_TRACE(::testing::PrintToString(donnes));
+        const Execution e = lancer(donnes);
+        const Execution attendue = lancer(entiers);
+        EXPECT_EQ(e.erreurs, attendue.erreurs);
+        EXPECT_EQ(e.statut, attendue.statut);
+        EXPECT_EQ(e.sortie, attendue.sortie);
+        EXPECT_FALSE(e.sortie.empty());
+    }
 }
 
 // The version, then the copyright's holder as LICENSE names it and the licence, as GNU tools

@@ -13,7 +13,7 @@ namespace {
 using namespace tavelor_solve_test;
 
 const std::string tirage_987 = " il faut obtenir   987    avec  :       5   6   6   8   25   100\n";
-const std::string mieux_987 = "  le mieux possible : 987 (à 0 près)\n"
+const std::string mieux_987 = "  le mieux possible : 987\n"
                               "  5   +   6   =   11\n"
                               "  100   -   8   =   92\n"
                               "  11   x   92   =   1012\n"
@@ -74,14 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
             {"--verifier"},
             "5 6 6 8 25 100 987 ; 100 x 8 + 25 x 6 + 6 x 5\n"
             "5 6 6 8 25 100 987 ; (100 - 8) x (6 + 5) - 25 - 6 = 981\n",
-            tirage_987 + "  valeur : 980, à 7 près\n  points : 5\n" + mieux_987 +
-                refus_987("illisible à partir de « (100 - 8) x (6 + 5) … »"),
-            1},
+            tirage_987 + "  valeur : 980, à 7 près\n  points : 5\n" + mieux_987 + tirage_987 +
+                "  valeur : 981, à 6 près\n  points : 5\n" + mieux_987,
+            0},
         Cas{"a_plate_as_the_way",
             {"--verifier"},
             "10 10 25 50 75 100 100 ; 100\n",
             " il faut obtenir   100    avec  :       10   10   25   50   75   100\n"
-            "  exact : 100 en 0 étape\n  points : 10\n  le mieux possible : 100 (à 0 près)\n\n",
+            "  exact : 100 en 0 étape\n  points : 10\n  le mieux possible : 100\n\n",
             0},
         Cas{"each_refusal_with_its_reason",
             {"--verifier"},
@@ -101,6 +101,29 @@ INSTANTIATE_TEST_SUITE_P(
             {"--verifier"},
             "5 6 6 8 25 100 99 ; 5 + 6\nfoo ; 5\n\n",
             bloc_valeurs + bloc_format,
+            1},
+        // The entry is the first seven words; all the rest is the way, its ';' included.
+        Cas{"semicolons_in_the_way_on_the_command_line",
+            {"--verifier", "5", "6", "6", "8", "25", "100", "987", "100 - 8 = 92; 6 + 5 = 11"},
+            "",
+            tirage_987 + "  valeur : 11, à 976 près\n  points : 0\n" + mieux_987,
+            0},
+        Cas{"entry_ended_by_its_semicolon",
+            {"--verifier", "5 6 6 8 25 100 987;", "(100-8)*(6+5)-25", "="},
+            "",
+            exact_987,
+            0},
+        Cas{"a_way_with_no_entry_on_the_command_line",
+            {"--verifier", "; 5 + 6"},
+            "",
+            bloc_format,
+            1},
+        Cas{"a_way_with_no_entry_on_standard_input",
+            {"--verifier"},
+            "; 100\n5 6 6 8 25 100 987 ; 5 + 6 = 11, 11 x 92 = 1012\n"
+            "5 6 6 8 25 100 987 ; (100 - 8) x (6 + 5) - 25 = 986\n",
+            bloc_format + refus_987("92 n'est ni une plaque ni un résultat") +
+                refus_987("(100 - 8) x (6 + 5) - 25 ne fait pas 986"),
             1},
         Cas{"refused_on_the_command_line",
             {"--verifier", "5 6 6 8 25 100 987", "5 - 8"},
@@ -139,9 +162,9 @@ TEST(Verifier, JsonFieldsOfAWayAndOfARefusal) {
                                          {"points", 5},
                                          {"meilleur", meilleur}}));
     EXPECT_EQ(objets[1]["valide"], false);
-    EXPECT_EQ(
-        objets[1]["erreur"],
-        (nlohmann::json{{"code", "pas_libre"}, {"texte", "7 n'est pas libre"}, {"position", 5}}));
+    EXPECT_EQ(objets[1]["erreur"], (nlohmann::json{{"code", "pas_parmi_les_plaques"},
+                                                   {"texte", "7 n'est pas parmi les plaques"},
+                                                   {"position", 5}}));
     EXPECT_EQ(objets[1]["valeur"], nullptr);
     EXPECT_EQ(objets[1]["points"], 0);
     EXPECT_EQ(objets[2], (nlohmann::json{{"entree", "foo"},

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// The smallest largest result: for a value and a subset of the numbers in play, the least that the
+// largest step result can be over the ways that make the value from exactly those numbers, every
+// one of them taking part. What tells the simplest way's bound before any search.
+#pragma once
+
+#include "base/nombres.h"
+#include "base/sous_ensembles.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace tavelor {
+
+class Sommets {
+  public:
+    static constexpr std::int64_t aucun = INT64_MAX; // no way makes the value
+
+    Sommets();
+
+    // Readies the table for a[0..n-1] (n up to 6), positive numbers, to be asked about subsets of
+    // up to `taille` numbers: every value of the subsets of up to four numbers, or `taille` when
+    // fewer, with their smallest largest result, leaving out results above `plafond`.
+    void preparer(const Nombres& a, int n, std::int64_t plafond, int taille);
+
+    // The smallest largest result of the ways from exactly the numbers of `masque` to `valeur`,
+    // none of whose results is above the ceiling; aucun when there is none. A number alone makes
+    // itself with no step: 0.
+    std::int64_t sommet(Masque masque, std::int64_t valeur);
+
+  private:
+    struct Entree {
+        std::int64_t valeur;
+        std::int64_t sommet;
+    };
+    struct Case {
+        std::uint64_t cle = 0;
+        std::uint32_t serie = 0;
+        std::uint32_t indice = 0; // in entrees_, or the answer's place for a larger subset
+    };
+
+    Case* trouver(Masque masque, std::int64_t valeur, bool& nouvelle);
+    void garder(Masque masque, std::int64_t valeur, std::int64_t sommet);
+    std::int64_t chercher_grand(Masque masque, std::int64_t valeur);
+
+    std::vector<Case> cases_;
+    std::uint32_t serie_ = 0;
+    std::vector<Entree> entrees_;
+    std::vector<std::int64_t> reponses_; // the answers for subsets of five and six numbers
+    // Each subset's entries: entrees_[debut_[m] .. fin_[m]).
+    std::array<std::uint32_t, nombre_masques> debut_{};
+    std::array<std::uint32_t, nombre_masques> fin_{};
+    std::int64_t plafond_ = 0;
+};
+
+} // namespace tavelor
