@@ -9,8 +9,6 @@
 namespace tavelor {
 namespace {
 
-constexpr int petites_reserve = taille_reserve - static_cast<int>(grandes_plaques_reserve.size());
-
 // Takes `combien` plates from `slots` into plaques[debut...], as HASARD does: the live part is the
 // front of `slots`, and the plate drawn moves to its last slot.
 void prendre(Alea& alea, std::span<std::int32_t> slots, int combien, Plaques& plaques, int debut) {
@@ -32,16 +30,16 @@ Tirage finir(Alea& alea, Tirage t) {
 
 } // namespace
 
-Tirage tirer_comme_hasard(Alea& alea) {
+Tirage tirer_comme_hasard(Alea& alea, const GrandesPlaques& valeurs) {
     Tirage t;
-    auto reserve = reserve_hasard;
+    auto reserve = reserve_avec(valeurs);
     prendre(alea, reserve, nombre_plaques, t.plaques, 0);
     return finir(alea, t);
 }
 
-Tirage tirer_comme_hasard(Alea& alea, int grandes) {
+Tirage tirer_comme_hasard(Alea& alea, int grandes, const GrandesPlaques& valeurs) {
     Tirage t;
-    auto reserve = reserve_hasard;
+    auto reserve = reserve_avec(valeurs);
     const std::span<std::int32_t> tout(reserve);
     prendre(alea, tout.subspan(petites_reserve), grandes, t.plaques, 0);
     prendre(alea, tout.first(petites_reserve), nombre_plaques - grandes, t.plaques, grandes);
