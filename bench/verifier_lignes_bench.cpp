@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // One line of tavelor-solve's input answered whole, as each thread of the console answers it:
 // the plain entry, and the entry with a way for --verifier, on the same pool draws.
-#include "console/questions.h"
-#include "console/reponse.h"
+#include "console/entrees/reponse.h"
+#include "console/questions/questions.h"
 #include "tirages_banc.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // Any bytes as the console's standard input on one thread: read line by line, each line answered
 // with the questions the first byte asks, as text or JSON. Nothing may crash, and each JSON answer
 // is one object on one line.
-#include "console/resolution.h"
+#include "console/entrees/resolution.h"
 #include "reglages_fuzz.h"
 
 #include <nlohmann/json.hpp>

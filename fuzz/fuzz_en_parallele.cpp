@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as the console's standard input, answered on one thread and on several, which must
 // write the same: the threads' layer, whose every input starts and prepares threads.
-#include "console/en_parallele.h"
-#include "console/resolution.h"
+#include "console/entrees/en_parallele.h"
+#include "console/entrees/resolution.h"
 #include "reglages_fuzz.h"
 
 #include <cstdint>

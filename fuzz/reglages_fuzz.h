@@ -3,7 +3,7 @@
 // is standard input, cut to a few lines so that each input stays cheap.
 #pragma once
 
-#include "console/questions.h"
+#include "console/questions/questions.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,9 +3,9 @@
 // operator new: the work throws std::bad_alloc or finishes, never aborts, and what it leaves
 // behind answers as before once memory is back.
 #include "allocations.h"
-#include "console/questions.h"
-#include "console/reponse.h"
-#include "console/secours.h"
+#include "console/entrees/reponse.h"
+#include "console/questions/questions.h"
+#include "console/sortie/secours.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // they start, fewer run and do all the work; once they run, those that run out hand their places
 // back to the others, and every place is answered.
 #include "allocations.h"
-#include "console/equipe.h"
+#include "console/equipe/equipe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The console's pool of threads on its own: work given back in the order it was handed over
 // whatever order it finishes in, a failure at its own place, and threads that cannot start.
-#include "console/equipe.h"
+#include "console/equipe/equipe.h"
 
 #include <gtest/gtest.h>
 

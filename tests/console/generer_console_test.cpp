@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // tavelor-solve --generer: its command line, the draws a seed gives, the same for any number of
 // threads, played back with the facts they claim, and the stop when a level runs out.
-#include "console/generer_console.h"
+#include "console/generer/generer_console.h"
 #include "lancement.h"
 
 #include <gtest/gtest.h>

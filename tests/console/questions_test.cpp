@@ -2,10 +2,10 @@
 // The table of questions: its rows agree with each other, the command line refuses what they
 // exclude, each answer writes only its own JSON fields and stands where its row says, and the
 // help and the man page name every question and field.
-#include "console/options.h"
-#include "console/questions.h"
-#include "console/reponse.h"
-#include "console/texte_aide.h"
+#include "console/entrees/reponse.h"
+#include "console/options/options.h"
+#include "console/options/texte_aide.h"
+#include "console/questions/questions.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: MIT
+#include "console/entrees/en_parallele.h"
+
+#include "console/entrees/reponse.h"
+#include "console/equipe/equipe.h"
+#include "console/sortie/statut.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <chrono>
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <new>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace tavelor::console {
+namespace {
+
+// Entries read in a row go to one worker in one go: the lock is taken once a lot, not once an
+// entry, and an entry takes tens of microseconds.
+constexpr std::size_t entrees_par_lot = 16;
+// A lot also closes past this many bytes, so that long lines spread over the threads too.
+constexpr std::size_t octets_par_lot = 64 * 1024;
+// Lots in flight a thread: a worker done with one finds the next waiting while this thread waits
+// for the oldest, which may hold a slow draw.
+constexpr std::size_t lots_par_tache = 4;
+// Bytes of entries in flight past which the oldest answers go out before reading on, whatever the
+// number of threads and the length of the lines.
+constexpr std::size_t octets_en_vol = 4 * 1024 * 1024;
+
+struct Lot {
+    std::size_t premiere_ligne = 0;
+    std::vector<std::string> entrees;
+    std::size_t octets = 0;
+    // The worker's part: the answers one after the other, where each ends, and what answering the
+    // entry after the last answered threw.
+    std::string reponses;
+    std::vector<std::size_t> fins;
+    std::vector<std::string> raisons; // an entry each, for standard error
+    bool une_rejetee = false;
+    std::exception_ptr echec;
+};
+
+void repondre_lot(Lot& lot, const Reglages& reglages) {
+    std::ostringstream flux;
+    // Memory running out while an answer is written escapes instead of only failing the stream.
+    flux.exceptions(std::ios::badbit);
+    try {
+        lot.fins.reserve(lot.entrees.size());
+        lot.raisons.reserve(lot.entrees.size());
+        for (std::size_t k = 0; k < lot.entrees.size(); ++k) {
+            Reponse r = resoudre_entree(lot.entrees[k], reglages, flux, lot.premiere_ligne + k);
+            lot.une_rejetee = lot.une_rejetee || r.refusee;
+            lot.raisons.push_back(std::move(r.raison));
+            lot.fins.push_back(static_cast<std::size_t>(flux.tellp()));
+        }
+    } catch (...) {
+        lot.echec = std::current_exception();
+    }
+    // An answer cut short by the failure is left out, as if it had never been begun.
+    lot.reponses = std::move(flux).str();
+    lot.reponses.resize(lot.fins.empty() ? 0 : lot.fins.back());
+}
+
+// A worker answers these before it says it is ready, so that the tables it keeps for its answers
+// exist by then: draws whose shortest ways, of three and four steps, are shorter than the
+// window's; one without a solution whose nearest value takes the window around the target, and
+// one whose target is above every value. A thread that cannot have them does not start, and those
+// that did do the work, rather than starting and then failing on its first entry.
+constexpr std::array<std::string_view, 4> entrees_de_preparation = {
+    "1 2 4 6 10 100 122", "5 5 25 50 75 100 293", "5 10 25 50 75 100 683", "1 1 2 2 3 3 999"};
+
+bool preparer(const Reglages& reglages) {
+    try {
+        for (const std::string_view entree : entrees_de_preparation) {
+            repondre(entree, reglages);
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+// The lots in flight, one in each place of the pool's ring: filled by this thread, answered by
+// a worker, written by this thread.
+class Atelier {
+  public:
+    Atelier(const Reglages& reglages, std::size_t taches)
+        : reglages_(reglages), lots_(taches * lots_par_tache),
+          equipe_(taches, lots_.size(), [this] {
+              return preparer(reglages_) ? Ouvrier([this](std::size_t place) { repondre(place); })
+                                         : Ouvrier();
+          }) {}
+
+    // The lot being filled; empty() until its first entry.
+    Lot& en_cours() { return lots_[equipe_.en_cours()]; }
+    bool vide() const { return equipe_.vide(); }
+    bool plein() const { return equipe_.plein() || octets_en_vol_ >= octets_en_vol; }
+
+    void soumettre() {
+        octets_en_vol_ += en_cours().octets;
+        equipe_.soumettre([this](std::size_t place) { repondre(place); });
+    }
+
+    bool premier_fait() {
+        return equipe_.attendre_premier(std::chrono::milliseconds(0)).has_value();
+    }
+
+    // Waits for the oldest lot in flight and writes its answers; false when the output fails or
+    // an answer threw, which echec() then gives.
+    bool ecrire_premier(std::ostream& sortie, bool chaque_reponse, CompteRendu& compte_rendu) {
+        Lot& lot = lots_[*equipe_.attendre_premier()];
+        std::size_t debut = 0;
+        for (std::size_t e = 0; e < lot.fins.size(); ++e) {
+            sortie.write(lot.reponses.data() + debut,
+                         static_cast<std::streamsize>(lot.fins[e] - debut));
+            debut = lot.fins[e];
+            if (chaque_reponse) {
+                sortie.flush();
+            }
+            signaler(lot.raisons[e]);
+        }
+        compte_rendu.une_rejetee = compte_rendu.une_rejetee || lot.une_rejetee;
+        echec_ = lot.echec;
+        octets_en_vol_ -= lot.octets;
+        {
+            // Its buffers go with it: assigning an empty string would keep their capacity, and
+            // every place of the ring would hold on to the longest answer it ever held.
+            const Lot ecrit = std::move(lot);
+            lot = Lot{};
+        }
+        equipe_.rendre_premier();
+        return sortie && !echec_;
+    }
+
+    std::exception_ptr echec() const { return echec_; }
+
+  private:
+    void repondre(std::size_t place) { repondre_lot(lots_[place], reglages_); }
+
+    const Reglages& reglages_;
+    std::vector<Lot> lots_;
+    std::size_t octets_en_vol_ = 0;
+    std::exception_ptr echec_;
+    // Last, so that its threads start once everything they use is there, and are joined before
+    // it goes.
+    Equipe equipe_;
+};
+
+} // namespace
+
+CompteRendu resoudre_lignes_en_parallele(std::istream& entrees, std::ostream& sortie,
+                                         const Reglages& reglages, int taches,
+                                         const Cadence& cadence) {
+    assert(taches >= 0 && cadence.en_attente);
+    const std::size_t n = taches > 0 ? static_cast<std::size_t>(taches)
+                                     : std::max(1u, std::thread::hardware_concurrency());
+    if (n == 1) {
+        return resoudre_lignes(entrees, sortie, reglages,
+                               [&] { return cadence.chaque_reponse || !cadence.en_attente(); });
+    }
+    CompteRendu compte_rendu;
+    if (!sortie) {
+        return compte_rendu;
+    }
+    Atelier atelier(reglages, n);
+    const auto ecrire_premier = [&] {
+        return atelier.ecrire_premier(sortie, cadence.chaque_reponse, compte_rendu);
+    };
+    const auto tout_ecrire = [&] {
+        while (!atelier.vide()) {
+            if (!ecrire_premier()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::exception_ptr echec_lecture;
+    try {
+        compte_rendu.erreur_lecture =
+            lire_lignes(entrees, [&](std::string_view entree, std::size_t ligne) {
+                Lot& lot = atelier.en_cours();
+                if (lot.entrees.empty()) {
+                    lot.premiere_ligne = ligne;
+                }
+                lot.entrees.emplace_back(entree);
+                lot.octets += entree.size();
+                const bool en_attente = cadence.en_attente();
+                if (!en_attente || lot.entrees.size() == entrees_par_lot ||
+                    lot.octets >= octets_par_lot) {
+                    atelier.soumettre();
+                }
+                while (!atelier.vide() && atelier.premier_fait()) {
+                    if (!ecrire_premier()) {
+                        return false;
+                    }
+                }
+                if (!en_attente) {
+                    // The next read may wait: what was read goes out first.
+                    if (!tout_ecrire()) {
+                        return false;
+                    }
+                    sortie.flush();
+                    return static_cast<bool>(sortie);
+                }
+                while (atelier.plein()) {
+                    if (!ecrire_premier()) {
+                        return false;
+                    }
+                }
+                return true;
+            });
+    } catch (...) {
+        // What was read before the failure is answered first, as one thread would have.
+        echec_lecture = std::current_exception();
+    }
+    if (sortie && !atelier.echec()) {
+        if (!atelier.en_cours().entrees.empty()) {
+            atelier.soumettre();
+        }
+        tout_ecrire();
+    }
+    if (atelier.echec()) {
+        std::rethrow_exception(atelier.echec());
+    }
+    if (echec_lecture) {
+        std::rethrow_exception(echec_lecture);
+    }
+    return compte_rendu;
+}
+
+} // namespace tavelor::console

@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: MIT
+#include "console/equipe/equipe.h"
+
+#include "analyse/memoire_du_fil.h"
+#include "console/signaux/interruption.h"
+#include "console/sortie/secours.h"
+
+#include <cassert>
+#include <malloc.h>
+#include <new>
+#include <sys/mman.h>
+
+namespace tavelor::console {
+namespace {
+
+// The work recurses a few levels with small frames; its tables live on the heap. The system's
+// default (8 MiB) would reserve that much address space a thread, which a limit on it soon
+// refuses. The sanitizers' frames are larger.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr std::size_t taille_pile = 2 * 1024 * 1024;
+#else
+constexpr std::size_t taille_pile = 256 * 1024;
+#endif
+
+// Address space held back while threads start, and given back once they run: threads start only
+// while they leave the work this much room. Started until nothing is left, they would leave the
+// work to fail at its first allocation that grows the heap, which glibc then maps 1 MiB at a
+// time, or not, as the threads' allocations happen to fall.
+constexpr std::size_t marge_travail = 2 * 1024 * 1024;
+
+class Marge {
+  public:
+    Marge()
+        : adresse_(::mmap(nullptr, marge_travail, PROT_NONE,
+                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0)) {}
+    ~Marge() {
+        if (tenue()) {
+            ::munmap(adresse_, marge_travail);
+        }
+    }
+    Marge(const Marge&) = delete;
+    Marge& operator=(const Marge&) = delete;
+
+    bool tenue() const { return adresse_ != MAP_FAILED; }
+
+  private:
+    void* adresse_;
+};
+
+} // namespace
+
+void une_seule_arene() {
+#ifdef M_ARENA_MAX
+    ::mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+Equipe::Equipe(std::size_t taches, std::size_t places, std::function<Ouvrier()> embaucher)
+    : embaucher_(std::move(embaucher)), taches_(taches), faits_(places, false), echecs_(places) {
+    assert(taches > 0 && places > 0);
+    // Handing a place back must not need memory: it is done when there is none.
+    rendues_.reserve(places);
+}
+
+Equipe::~Equipe() {
+    {
+        const std::lock_guard<std::mutex> verrou(mutex_);
+        arret_ = true;
+    }
+    travail_.notify_all();
+    for (const pthread_t fil : fils_) {
+        ::pthread_join(fil, nullptr);
+    }
+}
+
+void* Equipe::executer(void* equipe) {
+    static_cast<Equipe*>(equipe)->travailler();
+    return nullptr;
+}
+
+void Equipe::travailler() {
+    // The thread's memory for the core is made first, and is its own: it goes when the thread
+    // ends, and no use of it later can fail for want of it.
+    Pret memoire;
+    Ouvrier ouvrier;
+    try {
+        memoire = preter_memoire_du_fil();
+        ouvrier = embaucher_();
+    } catch (const std::bad_alloc&) {
+        memoire.reset();
+    }
+    {
+        const std::lock_guard<std::mutex> verrou(mutex_);
+        pret_ = static_cast<bool>(ouvrier);
+        vivants_ += ouvrier ? 1 : 0;
+    }
+    parti_.notify_one();
+    if (!ouvrier) {
+        return;
+    }
+    while (const std::optional<std::size_t> place = prendre()) {
+        if (!faire(ouvrier, *place, true)) {
+            break;
+        }
+    }
+    // What it held goes with it, for the others; and the reserve, given back in part for its
+    // failure, is taken again for the next.
+    ouvrier = nullptr;
+    memoire.reset();
+    refaire_secours();
+}
+
+bool Equipe::faire(const Ouvrier& ouvrier, std::size_t place, bool peut_rendre) {
+    std::exception_ptr echec;
+    try {
+        ouvrier(place);
+    } catch (const std::bad_alloc&) {
+        echec = std::current_exception();
+    } catch (...) {
+        echec = std::current_exception();
+        peut_rendre = false;
+    }
+    {
+        const std::lock_guard<std::mutex> verrou(mutex_);
+        if (echec && peut_rendre && vivants_ > 1) {
+            // Out of memory while others run: the place goes back to them, and this thread ends.
+            --vivants_;
+            manque_ = true;
+            rendues_.push_back(place);
+        } else {
+            echecs_[place] = echec;
+            faits_[place] = true;
+            peut_rendre = false;
+        }
+    }
+    if (peut_rendre) {
+        travail_.notify_one();
+        return false;
+    }
+    fini_.notify_one();
+    return true;
+}
+
+std::optional<std::size_t> Equipe::prendre() {
+    std::unique_lock<std::mutex> verrou(mutex_);
+    travail_.wait(verrou, [&] { return arret_ || !rendues_.empty() || pris_ < soumis_; });
+    if (arret_) {
+        return std::nullopt;
+    }
+    if (!rendues_.empty()) {
+        const std::size_t place = rendues_.back();
+        rendues_.pop_back();
+        return place;
+    }
+    return pris_++ % places();
+}
+
+std::size_t Equipe::lancer(std::size_t n) {
+    const std::size_t avant = lancees_;
+    while (lancees_ < taches_ && lancees_ - avant < n && demarrer()) {
+    }
+    return lancees_;
+}
+
+// One thread more; when the system has no more to give, or the thread cannot set itself up,
+// the ones running do the work.
+bool Equipe::demarrer() {
+    bool parti = false;
+    try {
+        fils_.reserve(fils_.size() + 1);
+        const Marge marge;
+        pthread_attr_t attributs;
+        if (marge.tenue() && ::pthread_attr_init(&attributs) == 0) {
+            ::pthread_attr_setstacksize(&attributs, taille_pile);
+            // The thread inherits the blocked signals: a signal then reaches the caller's thread.
+            const SansInterruption masque;
+            {
+                const std::lock_guard<std::mutex> verrou(mutex_);
+                pret_.reset();
+            }
+            pthread_t fil;
+            if (::pthread_create(&fil, &attributs, &Equipe::executer, this) == 0) {
+                fils_.push_back(fil);
+                std::unique_lock<std::mutex> verrou(mutex_);
+                parti_.wait(verrou, [&] { return pret_.has_value(); });
+                parti = *pret_;
+            }
+            ::pthread_attr_destroy(&attributs);
+        }
+    } catch (const std::bad_alloc&) {
+    }
+    if (parti) {
+        ++lancees_;
+    } else {
+        taches_ = lancees_;
+    }
+    return parti;
+}
+
+std::size_t Equipe::en_cours() const {
+    assert(!plein());
+    return soumis_ % places();
+}
+
+void Equipe::soumettre(const Ouvrier& ici) {
+    assert(!plein());
+    {
+        const std::lock_guard<std::mutex> verrou(mutex_);
+        ++soumis_;
+    }
+    travail_.notify_one();
+    if (lancees_ < taches_ && soumis_ - rendus_ > lancees_ && !manque()) {
+        demarrer();
+    }
+    if (lancees_ == 0) {
+        assert(ici);
+        {
+            const std::lock_guard<std::mutex> verrou(mutex_);
+            ++pris_;
+        }
+        faire(ici, (soumis_ - 1) % places(), false);
+    }
+}
+
+std::optional<std::size_t>
+Equipe::attendre_premier(std::optional<std::chrono::milliseconds> delai) {
+    assert(!vide());
+    const std::size_t place = rendus_ % places();
+    std::unique_lock<std::mutex> verrou(mutex_);
+    const auto fait = [&] { return static_cast<bool>(faits_[place]); };
+    if (!delai) {
+        fini_.wait(verrou, fait);
+    } else if (!fait() && (delai->count() == 0 || !fini_.wait_for(verrou, *delai, fait))) {
+        // A mere look takes no timed wait: done at every entry, even a wait of nothing cost a
+        // system call each and made this thread a waiter the workers had to wake, which ran the
+        // entries on every core at a third of their speed.
+        return std::nullopt;
+    }
+    if (echecs_[place]) {
+        std::rethrow_exception(echecs_[place]);
+    }
+    return place;
+}
+
+bool Equipe::manque() {
+    const std::lock_guard<std::mutex> verrou(mutex_);
+    return manque_;
+}
+
+void Equipe::rendre_premier() {
+    const std::size_t place = rendus_ % places();
+    {
+        const std::lock_guard<std::mutex> verrou(mutex_);
+        assert(!vide() && faits_[place]);
+        faits_[place] = false;
+        echecs_[place] = nullptr;
+    }
+    ++rendus_;
+}
+
+} // namespace tavelor::console

@@ -1,0 +1,410 @@
+// SPDX-License-Identifier: MIT
+#include "console/options/options.h"
+
+#include "console/questions/questions.h"
+#include "jeu/hasard_graine.h"
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <string_view>
+#include <system_error>
+
+namespace tavelor::console {
+namespace {
+
+template <class Entier = int> std::optional<Entier> entier(std::string_view texte) {
+    Entier v = 0;
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), v);
+    if (texte.empty() || texte[0] == '-' || erreur != std::errc() ||
+        fin != texte.data() + texte.size()) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+// Reads an option's value into the options; false when it is not one.
+bool lire_cibles(std::string_view v, Options& options) {
+    const auto tiret = v.find('-');
+    const auto bas = entier(v.substr(0, tiret));
+    const auto haut = tiret == v.npos ? std::nullopt : entier(v.substr(tiret + 1));
+    if (!bas || !haut || *bas < cible_min || *bas > *haut || *haut > cible_max) {
+        return false;
+    }
+    options.bilan.bas = *bas;
+    options.bilan.haut = *haut;
+    return true;
+}
+
+bool lire_manches(std::string_view v, Options& options) {
+    const auto n = entier(v);
+    if (!n || *n < 1 || *n > manches_max) {
+        return false;
+    }
+    options.jeu.manches = *n;
+    return true;
+}
+
+bool lire_secondes(std::string_view v, Options& options) {
+    const auto n = entier(v);
+    if (!n || *n > secondes_max) {
+        return false;
+    }
+    options.jeu.secondes = *n;
+    return true;
+}
+
+bool lire_taches(std::string_view v, Options& options) {
+    const auto n = entier(v);
+    if (!n || *n < 1 || *n > taches_max) {
+        return false;
+    }
+    options.taches = *n;
+    return true;
+}
+
+bool lire_nombre(std::string_view v, Options& options) {
+    const auto n = entier<std::int64_t>(v);
+    if (!n || *n < 1) {
+        return false;
+    }
+    options.generer.nombre = *n;
+    return true;
+}
+
+// --grandes and --graine mean the same with --generer and with --jouer: each is the setting of the
+// mode in force, which is known before any option is read.
+bool lire_grandes(std::string_view v, Options& options) {
+    const auto n = entier(v);
+    if (!n || *n > grandes_max) {
+        return false;
+    }
+    if (options.mode == Mode::jouer) {
+        options.jeu.grandes = *n;
+    } else {
+        options.generer.grandes = *n;
+    }
+    return true;
+}
+
+bool lire_difficulte(std::string_view v, Options& options) {
+    options.generer.niveau = lire_niveau(v);
+    return options.generer.niveau.has_value();
+}
+
+bool lire_graine(std::string_view v, Options& options) {
+    const auto graine = entier<std::uint64_t>(v);
+    (options.mode == Mode::jouer ? options.jeu.graine : options.generer.graine) = graine;
+    return graine.has_value();
+}
+
+// One row an option that is not a question: the modes that know it, and what it does there, one
+// of: decide the action, turn a setting on, or read the next argument as its value (said by
+// `attendu` when it is not). An option that does none of these only counts as given.
+struct Option {
+    std::string_view nom;
+    Modes modes = 0;
+    std::optional<Action> action;
+    bool Reglages::*reglage = nullptr;
+    bool ReglagesBilan::*drapeau = nullptr;
+    bool (*valeur)(std::string_view, Options&) = nullptr;
+    std::string_view attendu;
+};
+
+constexpr Option decide(std::string_view nom, Modes modes, Action action) {
+    Option o;
+    o.nom = nom;
+    o.modes = modes;
+    o.action = action;
+    return o;
+}
+
+constexpr Option regle(std::string_view nom, Modes modes, bool Reglages::*reglage) {
+    Option o;
+    o.nom = nom;
+    o.modes = modes;
+    o.reglage = reglage;
+    return o;
+}
+
+constexpr Option regle_bilan(std::string_view nom, bool ReglagesBilan::*drapeau) {
+    Option o;
+    o.nom = nom;
+    o.modes = en_bilan;
+    o.drapeau = drapeau;
+    return o;
+}
+
+constexpr Option valeur(std::string_view nom, Modes modes,
+                        bool (*valeur)(std::string_view, Options&), std::string_view attendu) {
+    Option o;
+    o.nom = nom;
+    o.modes = modes;
+    o.valeur = valeur;
+    o.attendu = attendu;
+    return o;
+}
+
+constexpr Option compte(std::string_view nom, unsigned modes) {
+    Option o;
+    o.nom = nom;
+    o.modes = modes;
+    return o;
+}
+
+constexpr Modes partout = en_entrees | en_bilan | en_generer;
+
+constexpr std::array<Option, 16> options = {
+    decide("--help", partout | en_jouer, Action::aide),
+    decide("-h", partout | en_jouer, Action::aide),
+    decide("--version", en_entrees, Action::version),
+    // In the whole game's mode, the summary as one JSON object.
+    regle("--json", partout, &Reglages::json),
+    // Its mode is already known when the table is read.
+    compte("--bilan", en_bilan),
+    regle_bilan("--csv", &ReglagesBilan::csv),
+    valeur("--cibles", en_bilan, lire_cibles, "--cibles attend MIN-MAX, de 100 à 999"),
+    valeur("--taches", partout, lire_taches, "--taches attend un nombre de 1 à 1024"),
+    valeur("--generer", en_generer, lire_nombre,
+           "--generer attend un nombre de tirages, 1 ou plus"),
+    valeur("--grandes", en_generer | en_jouer, lire_grandes, "--grandes attend un nombre de 0 à 4"),
+    valeur("--difficulte", en_generer, lire_difficulte,
+           "--difficulte attend facile, moyen, difficile ou impossible"),
+    compte("--jouer", en_jouer),
+    valeur("--manches", en_jouer, lire_manches, "--manches attend un nombre de 1 à 1000"),
+    valeur("--secondes", en_jouer, lire_secondes, "--secondes attend un nombre de 0 à 3600"),
+    valeur("--graine", en_generer | en_jouer, lire_graine,
+           "--graine attend un nombre de 0 à 18446744073709551615"),
+};
+
+std::string usage(const std::string& message) {
+    return "tavelor-solve : " + message + " (voir tavelor-solve --help)";
+}
+
+Mode mode_demande(std::span<const char* const> arguments) {
+    for (const std::string_view a : arguments) {
+        if (a == "--") {
+            return Mode::entrees;
+        }
+        if (a == "--bilan") {
+            return Mode::bilan;
+        }
+        if (a == "--generer" || a.starts_with("--generer=")) {
+            return Mode::generer;
+        }
+        if (a == "--jouer") {
+            return Mode::jouer;
+        }
+    }
+    return Mode::entrees;
+}
+
+const Option* trouver(std::string_view nom, Mode mode) {
+    for (const Option& o : options) {
+        if (o.nom == nom && (o.modes & en_mode(mode)) != 0) {
+            return &o;
+        }
+    }
+    return nullptr;
+}
+
+// Every mode `nom` is an option of, as an option or as a question; 0 for none.
+Modes modes_connus(std::string_view nom) {
+    Modes modes = 0;
+    for (const Option& o : options) {
+        modes |= o.nom == nom ? o.modes : 0;
+    }
+    for (const Question& q : questions()) {
+        modes |= !q.option.empty() && q.option == nom ? q.modes : 0;
+    }
+    return modes;
+}
+
+bool prend_valeur(std::string_view nom) {
+    for (const Option& o : options) {
+        if (o.nom == nom && o.valeur != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The option that chooses each mode but the entries', which is the default.
+struct ModeNomme {
+    Mode mode;
+    Modes bit;
+    std::string_view option;
+};
+constexpr std::array<ModeNomme, 3> modes_nommes = {{{Mode::bilan, en_bilan, "--bilan"},
+                                                    {Mode::generer, en_generer, "--generer"},
+                                                    {Mode::jouer, en_jouer, "--jouer"}}};
+
+// The option that chose `mode`; empty for the entries'.
+std::string option_du_mode(Mode mode) {
+    for (const ModeNomme& m : modes_nommes) {
+        if (m.mode == mode) {
+            return std::string(m.option);
+        }
+    }
+    return "";
+}
+
+// Why `nom`, an option of other modes, is refused in `mode`.
+std::string hors_mode(std::string_view nom, Modes connus, Mode mode) {
+    if (mode != Mode::entrees) {
+        return std::string(nom) + " ne sert pas avec " + option_du_mode(mode);
+    }
+    for (const ModeNomme& m : modes_nommes) {
+        if ((connus & m.bit) != 0) {
+            return std::string(nom) + " ne sert qu'avec " + std::string(m.option);
+        }
+    }
+    return "option inconnue « " + std::string(nom) + " »";
+}
+
+// An argument as an option reads it: "--nom=valeur" gives its value with it.
+struct Mot {
+    std::string_view nom;
+    std::optional<std::string_view> valeur;
+};
+
+Mot couper(std::string_view argument) {
+    const auto egal = argument.find('=');
+    if (!argument.starts_with("--") || egal == std::string_view::npos) {
+        return {argument, std::nullopt};
+    }
+    return {argument.substr(0, egal), argument.substr(egal + 1)};
+}
+
+using Vues = std::array<bool, options.size()>;
+
+// Takes the option `mot` names, known in the modes `connus`, into `resultat`; its value is the one
+// given with it, or else the argument after k, which it then consumes. The usage error, if any.
+std::optional<std::string> lire_option(std::span<const char* const> arguments, std::size_t& k,
+                                       const Mot& mot, Modes connus, Vues& vues,
+                                       Options& resultat) {
+    // The modes that read no entry take each option once.
+    const bool sans_entree = resultat.mode != Mode::entrees;
+    const Option* o = trouver(mot.nom, resultat.mode);
+    const auto q = question(mot.nom, resultat.mode);
+    if (mot.valeur && !prend_valeur(mot.nom)) {
+        return std::string(mot.nom) + " ne prend pas de valeur : « " + std::string(arguments[k]) +
+               " »";
+    }
+    if (q) {
+        // Given twice, a question is asked once.
+        if (sans_entree && posee(resultat.reglages, *q)) {
+            return "option répétée « " + std::string(mot.nom) + " »";
+        }
+        poser(resultat.reglages, *q);
+        return std::nullopt;
+    }
+    if (o == nullptr) {
+        return hors_mode(mot.nom, connus, resultat.mode);
+    }
+    if (o->action) {
+        resultat.action = *o->action;
+        return std::nullopt;
+    }
+    bool& vue = vues[static_cast<std::size_t>(o - options.data())];
+    if (sans_entree && vue) {
+        return "option répétée « " + std::string(mot.nom) + " »";
+    }
+    vue = true;
+    if (o->reglage != nullptr) {
+        resultat.reglages.*o->reglage = true;
+    } else if (o->drapeau != nullptr) {
+        resultat.bilan.*o->drapeau = true;
+    } else if (o->valeur != nullptr) {
+        if (!mot.valeur && k + 1 == arguments.size()) {
+            return std::string(o->attendu) + " : valeur manquante";
+        }
+        const std::string_view v = mot.valeur ? *mot.valeur : std::string_view(arguments[++k]);
+        // "--generer --help" asks for the help of --generer.
+        if (const Option* aide = trouver(v, resultat.mode); !mot.valeur && aide && aide->action) {
+            resultat.action = *aide->action;
+            return std::nullopt;
+        }
+        if (!o->valeur(v, resultat)) {
+            return std::string(o->attendu) + " : « " + std::string(v) + " »";
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Options lire_options(std::span<const char* const> arguments) {
+    Options resultat;
+    resultat.mode = mode_demande(arguments);
+    const bool bilan = resultat.mode == Mode::bilan;
+    // The modes that read no entry, by the option that makes them.
+    const bool sans_entree = resultat.mode != Mode::entrees;
+    const std::string nom_mode = option_du_mode(resultat.mode);
+    Vues vues{};
+    bool options_finies = false;
+    for (std::size_t k = 0; k < arguments.size(); ++k) {
+        const std::string_view argument = arguments[k];
+        if (!options_finies) {
+            if (argument == "--") {
+                options_finies = true;
+                continue;
+            }
+            const Mot mot = couper(argument);
+            const Modes connus = modes_connus(mot.nom);
+            if (connus != 0) {
+                if (const auto erreur = lire_option(arguments, k, mot, connus, vues, resultat)) {
+                    resultat.erreur = usage(*erreur);
+                    return resultat;
+                }
+                if (resultat.action != Action::resoudre) {
+                    return resultat;
+                }
+                continue;
+            }
+            if (argument.starts_with("--")) {
+                resultat.erreur =
+                    usage(sans_entree ? nom_mode + " ne prend pas l'option « " +
+                                            std::string(argument) + " »"
+                                      : "option inconnue « " + std::string(argument) + " »");
+                return resultat;
+            }
+        }
+        if (sans_entree) {
+            resultat.erreur =
+                usage(nom_mode + " ne lit pas d'entrée : « " + std::string(argument) + " »");
+            return resultat;
+        }
+        if (resultat.entree) {
+            *resultat.entree += ' ';
+        } else {
+            resultat.entree.emplace();
+        }
+        *resultat.entree += argument;
+    }
+    if (bilan && resultat.bilan.csv && resultat.reglages.json) {
+        resultat.erreur = usage("--csv et --json ne vont pas ensemble");
+    }
+    if (bilan && resultat.bilan.csv && tableau_demande(resultat.reglages) != Tableau::aucun) {
+        // Each is CSV already, in place of the lines --csv asks for.
+        const bool cible = tableau_demande(resultat.reglages) == Tableau::par_cible;
+        resultat.erreur = usage(std::string(cible ? "--par-cible" : "--par-jeu") +
+                                " et --csv ne vont pas ensemble");
+    }
+    if (const auto deux = exclusion(resultat.reglages)) {
+        resultat.erreur = usage(*deux + " ne vont pas ensemble");
+    }
+    return resultat;
+}
+
+std::vector<std::string_view> options_a_valeur() {
+    std::vector<std::string_view> noms;
+    for (const Option& o : options) {
+        if (o.valeur != nullptr) {
+            noms.push_back(o.nom);
+        }
+    }
+    return noms;
+}
+
+} // namespace tavelor::console
