@@ -120,8 +120,9 @@ int jouer(const ReglagesJeu& reglages, int fd, std::ostream& sortie, Terminaux t
     int statut = statut_ok;
     for (int n = 0; n < reglages.manches && sortie && interruption() == 0; ++n) {
         Manche m;
-        m.tirage = reglages.grandes < 0 ? tirer_comme_hasard(alea)
-                                        : tirer_comme_hasard(alea, reglages.grandes);
+        m.tirage = reglages.grandes < 0
+                       ? tirer_comme_hasard(alea, reglages.valeurs_grandes)
+                       : tirer_comme_hasard(alea, reglages.grandes, reglages.valeurs_grandes);
         sortie << ligne_tirage(m.tirage.plaques, m.tirage.cible) << '\n' << std::flush;
         std::optional<Horloge::time_point> limite;
         if (reglages.secondes > 0) {

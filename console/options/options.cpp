@@ -4,11 +4,13 @@
 #include "console/questions/questions.h"
 #include "jeu/hasard_graine.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace tavelor::console {
 namespace {
@@ -87,6 +89,47 @@ bool lire_grandes(std::string_view v, Options& options) {
     return true;
 }
 
+// "12,16,18,24": four numbers from 11 to 100, taken in ascending order.
+bool lire_grandes_plaques(std::string_view v, Options& options) {
+    std::vector<int> n;
+    for (std::size_t debut = 0;;) {
+        const auto virgule = v.find(',', debut);
+        const auto nombre = entier(v.substr(debut, virgule == v.npos ? v.npos : virgule - debut));
+        if (!nombre) {
+            options.faute =
+                "« " + std::string(v.substr(debut, virgule - debut)) + " » n'est pas un nombre";
+            return false;
+        }
+        n.push_back(*nombre);
+        if (virgule == v.npos) {
+            break;
+        }
+        debut = virgule + 1;
+    }
+    GrandesPlaques g;
+    if (n.size() != g.valeurs.size()) {
+        options.faute =
+            std::to_string(n.size()) + (n.size() < 2 ? " nombre" : " nombres") + " au lieu de 4";
+        return false;
+    }
+    std::sort(n.begin(), n.end());
+    for (std::size_t k = 0; k < n.size(); ++k) {
+        if (n[k] < grande_min || n[k] > plaque_max) {
+            options.faute = std::to_string(n[k]) + " n'est pas de 11 à 100";
+            return false;
+        }
+        if (k > 0 && n[k] == n[k - 1]) {
+            options.faute = std::to_string(n[k]) + " est répété";
+            return false;
+        }
+        g.valeurs[k] = n[k];
+    }
+    options.bilan.valeurs_grandes = g;
+    options.generer.valeurs_grandes = g;
+    options.jeu.valeurs_grandes = g;
+    return true;
+}
+
 bool lire_difficulte(std::string_view v, Options& options) {
     options.generer.niveau = lire_niveau(v);
     return options.generer.niveau.has_value();
@@ -154,7 +197,7 @@ constexpr Option compte(std::string_view nom, unsigned modes) {
 
 constexpr Modes partout = en_entrees | en_bilan | en_generer;
 
-constexpr std::array<Option, 16> options = {
+constexpr std::array<Option, 17> options = {
     decide("--help", partout | en_jouer, Action::aide),
     decide("-h", partout | en_jouer, Action::aide),
     decide("--version", en_entrees, Action::version),
@@ -168,6 +211,8 @@ constexpr std::array<Option, 16> options = {
     valeur("--generer", en_generer, lire_nombre,
            "--generer attend un nombre de tirages, 1 ou plus"),
     valeur("--grandes", en_generer | en_jouer, lire_grandes, "--grandes attend un nombre de 0 à 4"),
+    valeur("--grandes-plaques", en_bilan | en_generer | en_jouer, lire_grandes_plaques,
+           "--grandes-plaques attend quatre nombres distincts de 11 à 100 : A,B,C,D"),
     valeur("--difficulte", en_generer, lire_difficulte,
            "--difficulte attend facile, moyen, difficile ou impossible"),
     compte("--jouer", en_jouer),
@@ -326,7 +371,9 @@ std::optional<std::string> lire_option(std::span<const char* const> arguments, s
             return std::nullopt;
         }
         if (!o->valeur(v, resultat)) {
-            return std::string(o->attendu) + " : « " + std::string(v) + " »";
+            const std::string faute = resultat.faute ? " (" + *resultat.faute + ")" : "";
+            resultat.faute.reset();
+            return std::string(o->attendu) + " : « " + std::string(v) + " »" + faute;
         }
     }
     return std::nullopt;

@@ -6,6 +6,7 @@
 
 #include "analyse/difficulte.h"
 #include "base/etat_tirage.h"
+#include "base/reserve.h"
 #include "console/questions/reglages.h"
 
 #include <cstdint>
@@ -25,7 +26,8 @@ enum class Action { resoudre, aide, version };
 struct ReglagesBilan {
     int bas = cible_min; // the targets from bas to haut, both included
     int haut = cible_max;
-    bool csv = false; // one line a problem in place of the summary
+    bool csv = false;               // one line a problem in place of the summary
+    GrandesPlaques valeurs_grandes; // --grandes-plaques: the pool's large plates
 };
 
 // The rounds of --jouer.
@@ -34,6 +36,7 @@ struct ReglagesJeu {
     int secondes = 45; // a round's time; 0: no limit
     int grandes = -1;  // large plates in each draw, 0 to 4; -1: as HASARD draws
     std::optional<std::uint64_t> graine;
+    GrandesPlaques valeurs_grandes; // --grandes-plaques: the pool's large plates
 };
 
 // Bounds past which a value is surely a typing error.
@@ -46,6 +49,7 @@ struct ReglagesGenerer {
     std::optional<int> grandes;   // --grandes K
     std::optional<Niveau> niveau; // --difficulte NIVEAU; none: every level
     std::optional<std::uint64_t> graine;
+    GrandesPlaques valeurs_grandes; // --grandes-plaques: the pool's large plates
 };
 
 // More threads than that is surely a typing error, and only costs memory.
@@ -63,6 +67,8 @@ struct Options {
     int taches = 0;
     // The arguments that are not options, joined by a blank: the entry when there is one.
     std::optional<std::string> entree;
+    // Why an option's value was refused, when its reader can say more than what it expects.
+    std::optional<std::string> faute;
     // Set for a usage error: the line to show, without its line end.
     std::optional<std::string> erreur;
 };

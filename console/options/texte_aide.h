@@ -72,13 +72,17 @@ inline std::string aide() {
 // The --bilan section of the help; tavelor-solve --bilan --help shows it alone.
 inline constexpr const char* aide_bilan_debut =
     "Usage : tavelor-solve --bilan [--cibles=MIN-MAX] [--csv | --json] [--taches=N]\n"
-    "                      [--par-cible | --par-jeu]\n"
+    "                      [--par-cible | --par-jeu] [--grandes-plaques=A,B,C,D]\n"
     "\n"
     "Résout comme SOLUTION chaque jeu de plaques que HASARD peut tirer contre chaque\n"
     "nombre à trouver, et écrit le bilan du jeu ; ne lit aucune entrée.\n"
     "\n"
     "  --cibles=MIN-MAX   les nombres à trouver de MIN à MAX, de 100 à 999 (tous par\n"
     "                     défaut)\n"
+    "  --grandes-plaques=A,B,C,D  les quatre grandes plaques de la réserve,\n"
+    "                     distinctes, de 11 à 100, au lieu de 25 50 75 100 : la\n"
+    "                     première ligne du bilan les nomme, et le JSON par\n"
+    "                     \"valeurs_grandes\"\n"
     "  --csv              une ligne CSV par problème au lieu du bilan :\n"
     "                     plaque1,…,plaque6,cible,etapes_solution,etapes_plus_court\n"
     "  --json             le bilan en un objet JSON : \"cibles\" (\"min\", \"max\"),\n"
@@ -114,6 +118,7 @@ inline std::string aide_bilan() {
 inline std::string aide_generer() {
     return "Usage : tavelor-solve --generer N [--grandes=K] [--difficulte=NIVEAU]\n"
            "                      [--graine=G] [--json] [--taches=N]\n"
+           "                      [--grandes-plaques=A,B,C,D]\n"
            "\n"
            "Tire N problèmes comme HASARD et les écrit un par ligne, au format d'une\n"
            "entrée : tavelor-solve --generer 10 | tavelor-solve les résout. Aucun ne se\n"
@@ -121,6 +126,8 @@ inline std::string aide_generer() {
            "\n"
            "  --grandes=K        K des grandes plaques 25 50 75 100, de 0 à 4, et 6 - K\n"
            "                     petites (par défaut : comme HASARD)\n"
+           "  --grandes-plaques=A,B,C,D  les quatre grandes plaques de la réserve,\n"
+           "                     distinctes, de 11 à 100, au lieu de 25 50 75 100\n"
            "  --difficulte=NIVEAU  garde seulement les problèmes de ce niveau :\n"
            "                     facile     une solution en 3 étapes au plus et 20 façons\n"
            "                                au moins\n"
@@ -150,7 +157,7 @@ inline std::string aide_generer() {
 // The --jouer section of the help; tavelor-solve --jouer --help shows it alone.
 inline constexpr const char* aide_jouer =
     "Usage : tavelor-solve --jouer [--manches=N] [--secondes=S] [--grandes=K]\n"
-    "                      [--graine=G]\n"
+    "                      [--graine=G] [--grandes-plaques=A,B,C,D]\n"
     "\n"
     "Joue N manches : chacune tire plaques et cible comme HASARD, puis attend la\n"
     "façon du joueur, jugée comme avec --verifier ; à la fin, le total et une ligne\n"
@@ -164,6 +171,8 @@ inline constexpr const char* aide_jouer =
     "  --secondes=S   le temps d'une manche, de 0 (sans limite) à 3600 (par défaut :\n"
     "                 45)\n"
     "  --grandes=K    K plaques parmi 25 50 75 100, de 0 à 4, et 6 - K petites\n"
+    "  --grandes-plaques=A,B,C,D  les quatre grandes plaques de la réserve,\n"
+    "                 distinctes, de 11 à 100, au lieu de 25 50 75 100\n"
     "  --graine=G     les mêmes tirages sur toute machine pour le même G, de 0 à\n"
     "                 18446744073709551615 (par défaut : au hasard ; le total la\n"
     "                 donne)\n"
