@@ -130,6 +130,19 @@ bool lire_grandes_plaques(std::string_view v, Options& options) {
     return true;
 }
 
+// "A-B": at least four numbers, from 11 to 100.
+bool lire_grandes_de(std::string_view v, Options& options) {
+    const auto tiret = v.find('-');
+    const auto de = entier(v.substr(0, tiret));
+    const auto a = tiret == v.npos ? std::nullopt : entier(v.substr(tiret + 1));
+    if (!de || !a || *de < grande_min || *a > plaque_max || *a - *de < 3) {
+        return false;
+    }
+    options.variantes.de = *de;
+    options.variantes.a = *a;
+    return true;
+}
+
 bool lire_difficulte(std::string_view v, Options& options) {
     options.generer.niveau = lire_niveau(v);
     return options.generer.niveau.has_value();
@@ -150,6 +163,7 @@ struct Option {
     std::optional<Action> action;
     bool Reglages::*reglage = nullptr;
     bool ReglagesBilan::*drapeau = nullptr;
+    bool ReglagesVariantes::*drapeau_variantes = nullptr;
     bool (*valeur)(std::string_view, Options&) = nullptr;
     std::string_view attendu;
 };
@@ -178,6 +192,14 @@ constexpr Option regle_bilan(std::string_view nom, bool ReglagesBilan::*drapeau)
     return o;
 }
 
+constexpr Option regle_variantes(std::string_view nom, bool ReglagesVariantes::*drapeau) {
+    Option o;
+    o.nom = nom;
+    o.modes = en_variantes;
+    o.drapeau_variantes = drapeau;
+    return o;
+}
+
 constexpr Option valeur(std::string_view nom, Modes modes,
                         bool (*valeur)(std::string_view, Options&), std::string_view attendu) {
     Option o;
@@ -195,9 +217,9 @@ constexpr Option compte(std::string_view nom, unsigned modes) {
     return o;
 }
 
-constexpr Modes partout = en_entrees | en_bilan | en_generer;
+constexpr Modes partout = en_entrees | en_bilan | en_generer | en_variantes;
 
-constexpr std::array<Option, 17> options = {
+constexpr std::array<Option, 20> options = {
     decide("--help", partout | en_jouer, Action::aide),
     decide("-h", partout | en_jouer, Action::aide),
     decide("--version", en_entrees, Action::version),
@@ -206,7 +228,8 @@ constexpr std::array<Option, 17> options = {
     // Its mode is already known when the table is read.
     compte("--bilan", en_bilan),
     regle_bilan("--csv", &ReglagesBilan::csv),
-    valeur("--cibles", en_bilan, lire_cibles, "--cibles attend MIN-MAX, de 100 à 999"),
+    valeur("--cibles", en_bilan | en_variantes, lire_cibles,
+           "--cibles attend MIN-MAX, de 100 à 999"),
     valeur("--taches", partout, lire_taches, "--taches attend un nombre de 1 à 1024"),
     valeur("--generer", en_generer, lire_nombre,
            "--generer attend un nombre de tirages, 1 ou plus"),
@@ -220,6 +243,10 @@ constexpr std::array<Option, 17> options = {
     valeur("--secondes", en_jouer, lire_secondes, "--secondes attend un nombre de 0 à 3600"),
     valeur("--graine", en_generer | en_jouer, lire_graine,
            "--graine attend un nombre de 0 à 18446744073709551615"),
+    compte("--variantes", en_variantes),
+    valeur("--grandes-de", en_variantes, lire_grandes_de,
+           "--grandes-de attend A-B, de 11 à 100, quatre nombres au moins"),
+    regle_variantes("--sommaire", &ReglagesVariantes::sommaire),
 };
 
 std::string usage(const std::string& message) {
@@ -239,6 +266,9 @@ Mode mode_demande(std::span<const char* const> arguments) {
         }
         if (a == "--jouer") {
             return Mode::jouer;
+        }
+        if (a == "--variantes") {
+            return Mode::variantes;
         }
     }
     return Mode::entrees;
@@ -280,9 +310,11 @@ struct ModeNomme {
     Modes bit;
     std::string_view option;
 };
-constexpr std::array<ModeNomme, 3> modes_nommes = {{{Mode::bilan, en_bilan, "--bilan"},
-                                                    {Mode::generer, en_generer, "--generer"},
-                                                    {Mode::jouer, en_jouer, "--jouer"}}};
+constexpr std::array<ModeNomme, 4> modes_nommes = {
+    {{Mode::bilan, en_bilan, "--bilan"},
+     {Mode::generer, en_generer, "--generer"},
+     {Mode::jouer, en_jouer, "--jouer"},
+     {Mode::variantes, en_variantes, "--variantes"}}};
 
 // The option that chose `mode`; empty for the entries'.
 std::string option_du_mode(Mode mode) {
@@ -360,6 +392,8 @@ std::optional<std::string> lire_option(std::span<const char* const> arguments, s
         resultat.reglages.*o->reglage = true;
     } else if (o->drapeau != nullptr) {
         resultat.bilan.*o->drapeau = true;
+    } else if (o->drapeau_variantes != nullptr) {
+        resultat.variantes.*o->drapeau_variantes = true;
     } else if (o->valeur != nullptr) {
         if (!mot.valeur && k + 1 == arguments.size()) {
             return std::string(o->attendu) + " : valeur manquante";

@@ -52,6 +52,14 @@ struct ReglagesGenerer {
     GrandesPlaques valeurs_grandes; // --grandes-plaques: the pool's large plates
 };
 
+// What --variantes sweeps: every set of four large plates from `de` to `a` (the targets are the
+// whole game's, ReglagesBilan's bas and haut).
+struct ReglagesVariantes {
+    int de = grande_min;
+    int a = plaque_max;
+    bool sommaire = false; // the most and the fewest of each column in place of the rows
+};
+
 // More threads than that is surely a typing error, and only costs memory.
 inline constexpr int taches_max = 1024;
 
@@ -62,6 +70,7 @@ struct Options {
     ReglagesBilan bilan;
     ReglagesGenerer generer;
     ReglagesJeu jeu;
+    ReglagesVariantes variantes;
     // Threads, in the modes but --jouer: the sets of the whole game, the lines of standard input,
     // or the candidates of --generer; 0: one per core.
     int taches = 0;

@@ -179,4 +179,34 @@ inline constexpr const char* aide_jouer =
     "\n"
     "Statut : 0, ou 2 pour une erreur d'usage, de lecture ou d'écriture ;\n"
     "interrompu, le programme se termine par le signal.\n";
+
+// The --variantes section of the help; tavelor-solve --variantes --help shows it alone.
+inline constexpr const char* aide_variantes =
+    "Usage : tavelor-solve --variantes [--grandes-de=A-B] [--cibles=MIN-MAX]\n"
+    "                      [--sommaire] [--json] [--taches=N]\n"
+    "\n"
+    "Joue le jeu entier avec chaque choix de quatre grandes plaques de A à B (de 11\n"
+    "à 100 par défaut : 2555190 choix) et écrit une ligne CSV par choix, dans l'ordre\n"
+    "croissant : g1,g2,g3,g4, puis pour les problèmes dont le jeu de plaques en\n"
+    "tient exactement 1, 2, 3 et 4, leur nombre et combien ont une solution\n"
+    "(problemes_1,avec_solution_1,…,problemes_4,avec_solution_4), puis pour tous\n"
+    "(problemes,avec_solution). Chaque grande plaque seule, paire et triple n'est\n"
+    "comptée qu'une fois.\n"
+    "\n"
+    "  --grandes-de=A-B   les grandes plaques choisies de A à B, de 11 à 100, quatre\n"
+    "                     nombres au moins\n"
+    "  --cibles=MIN-MAX   les nombres à trouver de MIN à MAX, de 100 à 999 (tous par\n"
+    "                     défaut)\n"
+    "  --sommaire         au lieu des lignes, pour chacune des cinq colonnes\n"
+    "                     avec_solution le choix qui en a le plus et celui qui en a\n"
+    "                     le moins (le premier à égalité) :\n"
+    "                     colonne,rang,g1,g2,g3,g4,avec_solution,problemes\n"
+    "  --json             un objet JSON par ligne, aux noms des colonnes\n"
+    "  --taches=N         N tâches en parallèle, de 1 à 1024 (par défaut : une par\n"
+    "                     cœur) ; la sortie est la même pour tout N\n"
+    "\n"
+    "Sur un terminal, l'erreur standard montre l'avancement et le temps restant.\n"
+    "Interrompu par le signal INT, TERM ou HUP, le programme garde les lignes\n"
+    "complètes et se termine par ce signal. Statut : 0, ou 2 pour une erreur\n"
+    "d'usage, d'écriture ou un manque de mémoire.\n";
 } // namespace tavelor::console

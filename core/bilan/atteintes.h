@@ -24,6 +24,9 @@ class Atteintes {
     // plaque_max.
     int compter(const Nombres& a);
 
+    // How many targets the range holds.
+    int cibles() const { return taille_; }
+
   private:
     using Bits = std::vector<std::uint64_t>;
 
