@@ -27,7 +27,7 @@ namespace tavelor::console {
 namespace {
 
 // k large plates, the first k - 1 given (the rest of the array unused), the last of them
-// running over the range above the others.
+// running over the range above the others; for k = 1, the one single debut[0].
 struct Unite {
     int k = 0;
     std::array<std::int32_t, 3> debut{};
@@ -37,8 +37,9 @@ struct Unite {
 std::vector<Unite> unites(int de, int a) {
     std::vector<Unite> u;
     for (int k = 1; k <= 4; ++k) {
-        if (k == 1) {
-            u.push_back({1, {}});
+        // A unit of singles is one single: it holds the most sets of plates.
+        for (int x = de; k == 1 && x <= a; ++x) {
+            u.push_back({1, {x, 0, 0}});
         }
         for (int x = de; k == 2 && x <= a; ++x) {
             u.push_back({2, {x, 0, 0}});
@@ -59,12 +60,16 @@ std::vector<Unite> unites(int de, int a) {
     return u;
 }
 
-std::int32_t premier_libre(const Unite& u, int de) {
-    return u.k == 1 ? de : u.debut[static_cast<std::size_t>(u.k - 2)] + 1;
+std::int32_t premier_libre(const Unite& u) {
+    return u.k == 1 ? u.debut[0] : u.debut[static_cast<std::size_t>(u.k - 2)] + 1;
 }
 
-std::int64_t jeux_de(const Unite& u, int de, int a) {
-    return (a - premier_libre(u, de) + 1) * jeux_avec_grandes(u.k);
+std::int32_t dernier_libre(const Unite& u, int a) {
+    return u.k == 1 ? u.debut[0] : a;
+}
+
+std::int64_t jeux_de(const Unite& u, int a) {
+    return (dernier_libre(u, a) - premier_libre(u) + 1) * jeux_avec_grandes(u.k);
 }
 
 // The counts of the singles, pairs and triples, by their plates.
@@ -230,12 +235,13 @@ int lancer_variantes(const Options& options, std::ostream& sortie) {
     const std::vector<Unite> travail = unites(de, a);
     std::int64_t total = 0;
     for (const Unite& u : travail) {
-        total += jeux_de(u, de, a);
+        total += jeux_de(u, a);
     }
 
     const unsigned coeurs = std::max(1u, std::thread::hardware_concurrency());
     const int demandees = options.taches > 0 ? options.taches : static_cast<int>(coeurs);
-    std::vector<Place> places(static_cast<std::size_t>(demandees) * 4);
+    // Units differ in cost: many places in flight keep every thread busy behind a slow one.
+    std::vector<Place> places(static_cast<std::size_t>(demandees) * 64);
     une_seule_arene();
     Equipe equipe(static_cast<std::size_t>(demandees), places.size(), [&]() -> Ouvrier {
         auto atteintes = std::make_shared<Atteintes>(bas, haut);
@@ -245,7 +251,7 @@ int lancer_variantes(const Options& options, std::ostream& sortie) {
             p.avec_solution.clear();
             std::array<std::int32_t, 4> g{};
             std::copy(u.debut.begin(), u.debut.end(), g.begin());
-            for (std::int32_t x = premier_libre(u, de); x <= a; ++x) {
+            for (std::int32_t x = premier_libre(u); x <= dernier_libre(u, a); ++x) {
                 g[static_cast<std::size_t>(u.k - 1)] = x;
                 p.avec_solution.push_back(
                     compter_variante(std::span(g).first(static_cast<std::size_t>(u.k)), *atteintes)
@@ -294,7 +300,7 @@ int lancer_variantes(const Options& options, std::ostream& sortie) {
             std::copy(u.debut.begin(), u.debut.end(), g.begin());
             lignes.clear();
             for (std::size_t i = 0; i < p.avec_solution.size(); ++i) {
-                g[static_cast<std::size_t>(u.k - 1)] = premier_libre(u, de) + static_cast<int>(i);
+                g[static_cast<std::size_t>(u.k - 1)] = premier_libre(u) + static_cast<int>(i);
                 if (u.k < 4) {
                     tables.at(u.k, std::span(g).first(static_cast<std::size_t>(u.k))) =
                         p.avec_solution[i];
@@ -321,7 +327,7 @@ int lancer_variantes(const Options& options, std::ostream& sortie) {
                     ecrire_ligne(v, json, lignes);
                 }
             }
-            faits += jeux_de(u, de, a);
+            faits += jeux_de(u, a);
             equipe.rendre_premier();
             if (!lignes.empty()) {
                 sortie.write(lignes.data(), static_cast<std::streamsize>(lignes.size()));
