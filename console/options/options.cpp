@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstdlib>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -143,6 +144,47 @@ bool lire_grandes_de(std::string_view v, Options& options) {
     return true;
 }
 
+// "K/N", or "slurm": the task of a Slurm job array, from its environment.
+bool lire_part(std::string_view v, Options& options) {
+    ReglagesVariantes& r = options.variantes;
+    if (v == "slurm") {
+        const auto variable = [](const char* nom) -> std::optional<int> {
+            const char* texte = std::getenv(nom);
+            return texte == nullptr ? std::nullopt : entier(texte);
+        };
+        const auto id = variable("SLURM_ARRAY_TASK_ID");
+        const auto min = variable("SLURM_ARRAY_TASK_MIN");
+        const auto nombre = variable("SLURM_ARRAY_TASK_COUNT");
+        const auto max = variable("SLURM_ARRAY_TASK_MAX");
+        const auto pas = variable("SLURM_ARRAY_TASK_STEP");
+        if (!id || !min || !nombre) {
+            options.faute = "SLURM_ARRAY_TASK_ID, SLURM_ARRAY_TASK_MIN ou "
+                            "SLURM_ARRAY_TASK_COUNT manque : pas dans un tableau de tâches Slurm";
+            return false;
+        }
+        if ((pas && *pas != 1) || (max && *max - *min + 1 != *nombre)) {
+            options.faute = "un tableau de tâches Slurm avec un pas n'est pas pris";
+            return false;
+        }
+        r.part = *id - *min + 1;
+        r.parts = *nombre;
+    } else {
+        const auto barre = v.find('/');
+        const auto k = entier(v.substr(0, barre));
+        const auto n = barre == v.npos ? std::nullopt : entier(v.substr(barre + 1));
+        if (!k || !n) {
+            return false;
+        }
+        r.part = *k;
+        r.parts = *n;
+    }
+    if (r.parts < 1 || r.parts > parts_max || r.part < 1 || r.part > r.parts) {
+        options.faute = "il faut 1 ≤ K ≤ N ≤ " + std::to_string(parts_max);
+        return false;
+    }
+    return true;
+}
+
 bool lire_difficulte(std::string_view v, Options& options) {
     options.generer.niveau = lire_niveau(v);
     return options.generer.niveau.has_value();
@@ -195,7 +237,7 @@ constexpr Option regle_bilan(std::string_view nom, bool ReglagesBilan::*drapeau)
 constexpr Option regle_variantes(std::string_view nom, bool ReglagesVariantes::*drapeau) {
     Option o;
     o.nom = nom;
-    o.modes = en_variantes;
+    o.modes = en_variantes | en_fusionner;
     o.drapeau_variantes = drapeau;
     return o;
 }
@@ -217,9 +259,9 @@ constexpr Option compte(std::string_view nom, unsigned modes) {
     return o;
 }
 
-constexpr Modes partout = en_entrees | en_bilan | en_generer | en_variantes;
+constexpr Modes partout = en_entrees | en_bilan | en_generer | en_variantes | en_fusionner;
 
-constexpr std::array<Option, 20> options = {
+constexpr std::array<Option, 22> options = {
     decide("--help", partout | en_jouer, Action::aide),
     decide("-h", partout | en_jouer, Action::aide),
     decide("--version", en_entrees, Action::version),
@@ -247,6 +289,8 @@ constexpr std::array<Option, 20> options = {
     valeur("--grandes-de", en_variantes, lire_grandes_de,
            "--grandes-de attend A-B, de 11 à 100, quatre nombres au moins"),
     regle_variantes("--sommaire", &ReglagesVariantes::sommaire),
+    valeur("--part", en_variantes, lire_part, "--part attend K/N, de 1 à N, ou slurm"),
+    compte("--fusionner", en_fusionner),
 };
 
 std::string usage(const std::string& message) {
@@ -269,6 +313,9 @@ Mode mode_demande(std::span<const char* const> arguments) {
         }
         if (a == "--variantes") {
             return Mode::variantes;
+        }
+        if (a == "--fusionner") {
+            return Mode::fusionner;
         }
     }
     return Mode::entrees;
@@ -310,11 +357,12 @@ struct ModeNomme {
     Modes bit;
     std::string_view option;
 };
-constexpr std::array<ModeNomme, 4> modes_nommes = {
+constexpr std::array<ModeNomme, 5> modes_nommes = {
     {{Mode::bilan, en_bilan, "--bilan"},
      {Mode::generer, en_generer, "--generer"},
      {Mode::jouer, en_jouer, "--jouer"},
-     {Mode::variantes, en_variantes, "--variantes"}}};
+     {Mode::variantes, en_variantes, "--variantes"},
+     {Mode::fusionner, en_fusionner, "--fusionner"}}};
 
 // The option that chose `mode`; empty for the entries'.
 std::string option_du_mode(Mode mode) {
@@ -451,6 +499,10 @@ Options lire_options(std::span<const char* const> arguments) {
                 return resultat;
             }
         }
+        if (resultat.mode == Mode::fusionner) {
+            resultat.fichiers.emplace_back(argument);
+            continue;
+        }
         if (sans_entree) {
             resultat.erreur =
                 usage(nom_mode + " ne lit pas d'entrée : « " + std::string(argument) + " »");
@@ -471,6 +523,15 @@ Options lire_options(std::span<const char* const> arguments) {
         const bool cible = tableau_demande(resultat.reglages) == Tableau::par_cible;
         resultat.erreur = usage(std::string(cible ? "--par-cible" : "--par-jeu") +
                                 " et --csv ne vont pas ensemble");
+    }
+    if (resultat.mode == Mode::variantes && resultat.variantes.parts > 0 &&
+        (resultat.reglages.json || resultat.variantes.sommaire)) {
+        resultat.erreur =
+            usage(std::string("--part et ") + (resultat.reglages.json ? "--json" : "--sommaire") +
+                  " ne vont pas ensemble");
+    }
+    if (resultat.mode == Mode::fusionner && resultat.fichiers.empty() && !resultat.erreur) {
+        resultat.erreur = usage("--fusionner attend les fichiers des parts");
     }
     if (const auto deux = exclusion(resultat.reglages)) {
         resultat.erreur = usage(*deux + " ne vont pas ensemble");

@@ -58,7 +58,12 @@ struct ReglagesVariantes {
     int de = grande_min;
     int a = plaque_max;
     bool sommaire = false; // the most and the fewest of each column in place of the rows
+    int part = 0;          // --part K/N: share K of N alone; 0: the whole sweep
+    int parts = 0;
 };
+
+// More shares than that is surely a typing error.
+inline constexpr int parts_max = 1000000;
 
 // More threads than that is surely a typing error, and only costs memory.
 inline constexpr int taches_max = 1024;
@@ -74,6 +79,8 @@ struct Options {
     // Threads, in the modes but --jouer: the sets of the whole game, the lines of standard input,
     // or the candidates of --generer; 0: one per core.
     int taches = 0;
+    // --fusionner: the shards to merge, in the order given.
+    std::vector<std::string> fichiers;
     // The arguments that are not options, joined by a blank: the entry when there is one.
     std::optional<std::string> entree;
     // Why an option's value was refused, when its reader can say more than what it expects.
