@@ -5,7 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <regex>
 
 namespace {
 
@@ -138,6 +141,141 @@ TEST(VariantesConsole, RefusedOptions) {
         EXPECT_EQ(e.statut, 2) << c.message;
         EXPECT_EQ(e.sortie, "");
         EXPECT_NE(e.erreurs.find(c.message), std::string::npos) << e.erreurs;
+    }
+}
+
+} // namespace
+
+namespace {
+
+using namespace tavelor_solve_test;
+
+const std::vector<std::string> regles = {"--variantes", "--grandes-de", "30-34", "--cibles",
+                                         "998-999"};
+
+// The shards of the small sweep in files of the test's folder, by part.
+std::vector<std::string> parts(int n, const std::vector<std::string>& r = regles) {
+    std::vector<std::string> fichiers;
+    for (int k = 1; k <= n; ++k) {
+        std::vector<std::string> a = r;
+        a.insert(a.end(), {"--part", std::to_string(k) + "/" + std::to_string(n)});
+        const Execution e = lancer(a);
+        EXPECT_EQ(e.statut, 0) << e.erreurs;
+        const fs::path f = dossier_du_test() / ("part" + std::to_string(k) + "_" +
+                                                std::to_string(n) + "_" + r[2] + ".csv");
+        std::ofstream(f, std::ios::binary) << e.sortie;
+        fichiers.push_back(f.string());
+    }
+    return fichiers;
+}
+
+Execution fusionner(const std::vector<std::string>& fichiers, std::vector<std::string> plus = {}) {
+    std::vector<std::string> a = {"--fusionner"};
+    a.insert(a.end(), fichiers.begin(), fichiers.end());
+    a.insert(a.end(), plus.begin(), plus.end());
+    return lancer(a);
+}
+
+// In any order and any number of shares, the merge gives one run's bytes, in each form.
+TEST(VariantesParts, MergedAreOneRun) {
+    const Execution un = lancer(regles);
+    for (const int n : {1, 4}) {
+        std::vector<std::string> f = parts(n);
+        std::reverse(f.begin(), f.end());
+        EXPECT_EQ(fusionner(f).sortie, un.sortie) << n;
+    }
+    const std::vector<std::string> f = parts(3);
+    std::vector<std::string> sommaire = regles;
+    sommaire.push_back("--sommaire");
+    EXPECT_EQ(fusionner(f, {"--sommaire"}).sortie, lancer(sommaire).sortie);
+    sommaire.push_back("--json");
+    EXPECT_EQ(fusionner(f, {"--sommaire", "--json"}).sortie, lancer(sommaire).sortie);
+    std::vector<std::string> json = regles;
+    json.push_back("--json");
+    EXPECT_EQ(fusionner(f, {"--json"}).sortie, lancer(json).sortie);
+    // A shard: its rules, its groups, its closing line counting them.
+    const auto lignes = lignes_de(lire(f[0]));
+    EXPECT_TRUE(lignes.front().starts_with(
+        "tavelor-solve variantes,grandes_de=30-34,cibles=998-999,version="))
+        << lignes.front();
+    EXPECT_TRUE(lignes.front().ends_with(",part=1/3"));
+    EXPECT_EQ(lignes.back(), "fin," + std::to_string(lignes.size() - 2));
+}
+
+TEST(VariantesParts, RefusedShardsNameTheFile) {
+    const std::vector<std::string> f = parts(3);
+    const fs::path d = dossier_du_test();
+    const auto ecrire = [&](const std::string& nom, const std::string& texte) {
+        std::ofstream(d / nom, std::ios::binary) << texte;
+        return (d / nom).string();
+    };
+    const std::string texte = lire(f[1]);
+    const std::string coupee = ecrire("coupee.csv", texte.substr(0, texte.rfind("fin,")));
+    std::string changee_texte = texte;
+    changee_texte[changee_texte.find('\n') + 1] = '9';
+    const std::string changee = ecrire("changee.csv", changee_texte);
+    const std::string pas_une = ecrire("pas_une.csv", "g1,g2,g3,g4\n");
+    const std::string autres =
+        parts(3, {"--variantes", "--grandes-de", "30-35", "--cibles", "998-999"})[1];
+    const std::string autre_n = parts(4)[1];
+    const std::string autre_version =
+        ecrire("version.csv", std::regex_replace(texte, std::regex("version=[^,]*"), "version=0"));
+    struct Cas {
+        std::vector<std::string> fichiers;
+        std::string message;
+    };
+    for (const Cas& c :
+         std::vector<Cas>{{{f[0], coupee, f[2]}, coupee + " : part incomplète"},
+                          {{f[0], changee, f[2]}, changee + " : ligne 2 inattendue"},
+                          {{f[0], pas_une, f[2]}, pas_une + " : n'est pas une part"},
+                          {{f[0], autres, f[2]}, autres + " : part d'autres règles que " + f[0]},
+                          {{f[0], autre_n, f[2]}, autre_n + " : part d'autres règles que " + f[0]},
+                          {{f[0], autre_version, f[2]}, autre_version + " : part d'autres règles"},
+                          {{f[0], f[1], f[1], f[2]}, f[1] + " : part 2/3 donnée deux fois"},
+                          {{f[0], f[2]}, "part 2/3 manquante"},
+                          {{f[0], (d / "absent.csv").string()}, "absent.csv : illisible"}}) {
+        const Execution e = fusionner(c.fichiers);
+        EXPECT_EQ(e.statut, 2) << c.message;
+        EXPECT_EQ(e.sortie, "") << c.message;
+        EXPECT_NE(e.erreurs.find(c.message), std::string::npos) << e.erreurs;
+    }
+}
+
+TEST(VariantesParts, RefusedOptions) {
+    struct Cas {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    for (const Cas& c : std::vector<Cas>{
+             {{"--variantes", "--part", "0/3"}, "--part attend K/N"},
+             {{"--variantes", "--part", "4/3"}, "--part attend K/N"},
+             {{"--variantes", "--part", "2"}, "--part attend K/N"},
+             {{"--variantes", "--part", "1/3", "--json"}, "--part et --json ne vont pas ensemble"},
+             {{"--variantes", "--part", "1/3", "--sommaire"},
+              "--part et --sommaire ne vont pas ensemble"},
+             {{"--variantes", "--part", "slurm"}, "pas dans un tableau de tâches Slurm"},
+             {{"--fusionner"}, "--fusionner attend les fichiers des parts"},
+             {{"--fusionner", "a.csv", "--part", "1/2"}, "--part ne sert pas avec --fusionner"},
+             {{"--part", "1/2"}, "--part ne sert qu'avec --variantes"}}) {
+        const Execution e = lancer(c.arguments);
+        EXPECT_EQ(e.statut, 2) << c.message;
+        EXPECT_NE(e.erreurs.find(c.message), std::string::npos) << e.erreurs;
+    }
+    // A Slurm job array: K from the task's place in the array, N its size; a step is refused.
+    ::setenv("SLURM_ARRAY_TASK_ID", "12", 1);
+    ::setenv("SLURM_ARRAY_TASK_MIN", "10", 1);
+    ::setenv("SLURM_ARRAY_TASK_COUNT", "3", 1);
+    std::vector<std::string> slurm = regles;
+    slurm.insert(slurm.end(), {"--part", "slurm"});
+    EXPECT_EQ(lancer(slurm).sortie, lire(parts(3)[2]));
+    ::setenv("SLURM_ARRAY_TASK_MAX", "14", 1);
+    ::setenv("SLURM_ARRAY_TASK_STEP", "2", 1);
+    const Execution pas = lancer(slurm);
+    EXPECT_EQ(pas.statut, 2);
+    EXPECT_NE(pas.erreurs.find("avec un pas"), std::string::npos) << pas.erreurs;
+    for (const char* v : {"SLURM_ARRAY_TASK_ID", "SLURM_ARRAY_TASK_MIN", "SLURM_ARRAY_TASK_COUNT",
+                          "SLURM_ARRAY_TASK_MAX", "SLURM_ARRAY_TASK_STEP"}) {
+        ::unsetenv(v);
     }
 }
 
