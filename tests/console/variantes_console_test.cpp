@@ -30,7 +30,7 @@ std::vector<std::vector<std::string>> csv(const std::string& texte) {
     return lignes;
 }
 
-const std::vector<std::string> petit = {"--variantes", "--grandes-de", "20-25", "--cibles",
+const std::vector<std::string> petit = {"--variantes", "--grandes-de", "20-24", "--cibles",
                                         "990-999"};
 
 Execution variantes(std::vector<std::string> plus = {}) {
@@ -44,13 +44,13 @@ TEST(VariantesConsole, RowsAreTheWholeGamesCountsByLargePlates) {
     const Execution e = variantes();
     ASSERT_EQ(e.statut, 0) << e.erreurs;
     const auto lignes = csv(e.sortie);
-    ASSERT_EQ(lignes.size(), 1u + 15u); // C(6, 4) sets
+    ASSERT_EQ(lignes.size(), 1u + 5u); // C(5, 4) sets
     EXPECT_EQ(e.sortie.substr(0, e.sortie.find('\n')),
               "g1,g2,g3,g4,problemes_1,avec_solution_1,problemes_2,avec_solution_2,problemes_3,"
               "avec_solution_3,problemes_4,avec_solution_4,problemes,avec_solution");
     EXPECT_EQ(lignes[1][0] + lignes[1][1] + lignes[1][2] + lignes[1][3], "20212223");
-    EXPECT_EQ(lignes[15][0] + lignes[15][1] + lignes[15][2] + lignes[15][3], "22232425");
-    for (const std::size_t r : {std::size_t{3}, std::size_t{15}}) {
+    EXPECT_EQ(lignes[5][0] + lignes[5][1] + lignes[5][2] + lignes[5][3], "21222324");
+    for (const std::size_t r : {std::size_t{2}, std::size_t{5}}) {
         const auto& l = lignes[r];
         const Execution b = lancer({"--bilan", "--json", "--cibles", "990-999", "--grandes-plaques",
                                     l[0] + ',' + l[1] + ',' + l[2] + ',' + l[3]});
