@@ -69,6 +69,8 @@ int main(int argc, char* argv[]) {
     remplacer(texte, "@QUESTIONS_BILAN@", options_du_mode(en_bilan));
     remplacer(texte, "@EXCLUSIONS@", exclusions());
     remplacer(texte, "@VALEURS@", liste(options_a_valeur()));
+    remplacer(texte, "@OPTIONS_VARIANTES@", liste(options_des_modes(en_variantes)));
+    remplacer(texte, "@OPTIONS_FUSIONNER@", liste(options_des_modes(en_fusionner)));
     std::ofstream sortie(argv[2], std::ios::binary);
     sortie << texte;
     sortie.close();

@@ -539,6 +539,18 @@ Options lire_options(std::span<const char* const> arguments) {
     return resultat;
 }
 
+std::vector<std::string_view> options_des_modes(Modes modes) {
+    std::vector<std::string_view> noms;
+    for (const Option& o : options) {
+        const bool choisit = std::any_of(modes_nommes.begin(), modes_nommes.end(),
+                                         [&](const ModeNomme& m) { return m.option == o.nom; });
+        if ((o.modes & modes) != 0 && o.nom != "-h" && !choisit) {
+            noms.push_back(o.nom);
+        }
+    }
+    return noms;
+}
+
 std::vector<std::string_view> options_a_valeur() {
     std::vector<std::string_view> noms;
     for (const Option& o : options) {

@@ -101,4 +101,8 @@ Options lire_options(std::span<const char* const> arguments);
 // The options that take a value, in any mode, in the table's order: for the completion.
 std::vector<std::string_view> options_a_valeur();
 
+// The options known in the modes `modes`, in the table's order, but -h and those that choose a
+// mode: for the completion.
+std::vector<std::string_view> options_des_modes(Modes modes);
+
 } // namespace tavelor::console
