@@ -14,6 +14,8 @@
 #include "console/sortie/flux_fd.h"
 #include "console/sortie/secours.h"
 #include "console/sortie/statut.h"
+#include "console/variantes/fusion.h"
+#include "console/variantes/variantes_console.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -56,10 +58,13 @@ int lancer(std::span<const char* const> arguments) {
             sortie << aide_generer();
         } else if (options.mode == Mode::jouer) {
             sortie << aide_jouer;
+        } else if (options.mode == Mode::variantes || options.mode == Mode::fusionner) {
+            sortie << aide_variantes;
         } else {
             sortie << aide() << '\n'
                    << aide_bilan() << '\n'
                    << aide_generer() << '\n'
+                   << aide_variantes << '\n'
                    << aide_jouer;
         }
         return terminer(sortie, tampon, statut_ok);
@@ -75,6 +80,12 @@ int lancer(std::span<const char* const> arguments) {
     }
     if (options.mode == Mode::generer) {
         return terminer(sortie, tampon, lancer_generer(options, sortie, tampon.terminal()));
+    }
+    if (options.mode == Mode::variantes) {
+        return terminer(sortie, tampon, lancer_variantes(options, sortie));
+    }
+    if (options.mode == Mode::fusionner) {
+        return terminer(sortie, tampon, fusionner(options, sortie));
     }
     // This thread answers the entries when it is the only one, or when no other could start, and
     // plays the rounds: its memory for the core is made here, as a worker's is.

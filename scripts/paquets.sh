@@ -32,12 +32,12 @@ paquets_construction=(
 
 # What the tests need besides: GoogleTest, Google Benchmark, the desktop file checkers, and
 # clang with its runtimes for the fuzz targets, and clang-format; strace counts tavelor-solve's
-# writes.
+# writes; GNU parallel runs the shards of a sweep as the README shows.
 paquets_tests=(
     libgtest-dev libbenchmark-dev
     desktop-file-utils appstream
     clang libclang-rt-14-dev clang-format
-    strace
+    strace parallel
 )
 
 # What building the Debian package and checking it need: dpkg-buildpackage also requires

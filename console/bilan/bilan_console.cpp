@@ -106,7 +106,8 @@ struct Place {
 
 int calculer(const ReglagesBilan& options, int taches_demandees, bool json, Tableau demande,
              std::ostream& sortie_texte) {
-    const std::vector<JeuHasard> jeux = jeux_hasard();
+    const GrandesPlaques& grandes = options.valeurs_grandes;
+    const std::vector<JeuHasard> jeux = jeux_hasard(grandes);
     // The output is the same for any number of threads: fewer than asked only take longer.
     const unsigned coeurs = std::max(1u, std::thread::hardware_concurrency());
     const int demandees = taches_demandees > 0 ? taches_demandees : static_cast<int>(coeurs);
@@ -133,7 +134,7 @@ int calculer(const ReglagesBilan& options, int taches_demandees, bool json, Tabl
     // Its lines, as they come, in place of the summary.
     std::optional<TableauBilan> tableau;
     if (demande != Tableau::aucun) {
-        tableau.emplace(demande, options.bas, options.haut, json);
+        tableau.emplace(demande, options.bas, options.haut, json, grandes);
     }
     const bool lignes_au_fil = options.csv || (demande == Tableau::par_jeu && !json);
     Progression progression(jeux.size(), lignes_au_fil && meme_terminal());
@@ -176,7 +177,7 @@ int calculer(const ReglagesBilan& options, int taches_demandees, bool json, Tabl
                     break; // the write error is reported; the rest would go nowhere
                 }
             } else {
-                compter(totaux, jeux[k], r);
+                compter(totaux, jeux[k], r, grandes);
             }
             progression.montrer(k + 1, k + 1 == jeux.size());
         }
@@ -194,8 +195,12 @@ int calculer(const ReglagesBilan& options, int taches_demandees, bool json, Tabl
     if (tableau) {
         sortie_texte << tableau->fin();
     } else if (json) {
-        sortie_texte << objet_json_bilan(totaux, options.bas, options.haut) << '\n';
+        sortie_texte << objet_json_bilan(totaux, options.bas, options.haut, grandes) << '\n';
     } else if (!options.csv) {
+        if (!grandes.standard()) {
+            sortie_texte << "grandes plaques : " << grandes.valeurs[0] << ' ' << grandes.valeurs[1]
+                         << ' ' << grandes.valeurs[2] << ' ' << grandes.valeurs[3] << '\n';
+        }
         for (const std::string& ligne : lignes_bilan(totaux)) {
             sortie_texte << ligne << '\n';
         }

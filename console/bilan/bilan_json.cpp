@@ -7,7 +7,7 @@
 
 namespace tavelor::console {
 
-std::string objet_json_bilan(const Totaux& t, int bas, int haut) {
+std::string objet_json_bilan(const Totaux& t, int bas, int haut, const GrandesPlaques& grandes) {
     assert(bas <= haut);
     std::string texte;
     ObjetJson objet(texte);
@@ -15,6 +15,9 @@ std::string objet_json_bilan(const Totaux& t, int bas, int haut) {
     objet.champ("min", bas);
     objet.champ("max", haut);
     objet.fermer();
+    if (!grandes.standard()) {
+        objet.champ("valeurs_grandes", grandes.valeurs);
+    }
     objet.champ("jeux", t.tout.jeux);
     objet.champ("problemes", t.tout.problemes);
     objet.champ("avec_solution", t.tout.avec_solution);

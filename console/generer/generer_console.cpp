@@ -110,6 +110,7 @@ int lancer_generer(const Options& options, std::ostream& sortie, bool terminal) 
     demande.nombre = r.nombre;
     demande.niveau = r.niveau;
     demande.grandes = r.grandes;
+    demande.valeurs_grandes = r.valeurs_grandes;
     demande.graine = r.graine.value_or(graine_de_l_horloge());
     if (!r.jour.empty()) {
         signaler("tavelor-solve : jour " + r.jour + "\n");

@@ -244,6 +244,7 @@ int jouer(const ReglagesJeu& reglages, int fd, std::ostream& sortie, Terminaux t
     r.manches = reglages.manches;
     r.secondes = reglages.secondes;
     r.grandes = reglages.grandes;
+    r.grandes_plaques = reglages.valeurs_grandes;
     r.graine = graine_de(reglages);
     r.jour = reglages.jour;
     Partie partie(r);

@@ -77,6 +77,8 @@ int main(int argc, char* argv[]) {
     remplacer(texte, "@OPTIONS_JOUER@", liste(options_du_mode(en_jouer)));
     remplacer(texte, "@EXCLUSIONS@", exclusions());
     remplacer(texte, "@VALEURS@", liste(options_a_valeur()));
+    remplacer(texte, "@OPTIONS_VARIANTES@", liste(options_du_mode(en_variantes)));
+    remplacer(texte, "@OPTIONS_FUSIONNER@", liste(options_du_mode(en_fusionner)));
     std::ofstream sortie(argv[2], std::ios::binary);
     sortie << texte;
     sortie.close();

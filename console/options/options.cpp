@@ -9,9 +9,11 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstdlib>
 #include <ctime>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace tavelor::console {
 namespace {
@@ -90,6 +92,101 @@ bool lire_grandes(std::string_view v, Options& options) {
     return true;
 }
 
+// "12,16,18,24": four numbers from 11 to 100, taken in ascending order.
+bool lire_grandes_plaques(std::string_view v, Options& options) {
+    std::vector<int> n;
+    for (std::size_t debut = 0;;) {
+        const auto virgule = v.find(',', debut);
+        const auto nombre = entier(v.substr(debut, virgule == v.npos ? v.npos : virgule - debut));
+        if (!nombre) {
+            options.faute =
+                "« " + std::string(v.substr(debut, virgule - debut)) + " » n'est pas un nombre";
+            return false;
+        }
+        n.push_back(*nombre);
+        if (virgule == v.npos) {
+            break;
+        }
+        debut = virgule + 1;
+    }
+    GrandesPlaques g;
+    if (n.size() != g.valeurs.size()) {
+        options.faute =
+            std::to_string(n.size()) + (n.size() < 2 ? " nombre" : " nombres") + " au lieu de 4";
+        return false;
+    }
+    std::sort(n.begin(), n.end());
+    for (std::size_t k = 0; k < n.size(); ++k) {
+        if (n[k] < grande_min || n[k] > plaque_max) {
+            options.faute = std::to_string(n[k]) + " n'est pas de 11 à 100";
+            return false;
+        }
+        if (k > 0 && n[k] == n[k - 1]) {
+            options.faute = std::to_string(n[k]) + " est répété";
+            return false;
+        }
+        g.valeurs[k] = n[k];
+    }
+    options.bilan.valeurs_grandes = g;
+    options.generer.valeurs_grandes = g;
+    options.jeu.valeurs_grandes = g;
+    return true;
+}
+
+// "A-B": at least four numbers, from 11 to 100.
+bool lire_grandes_de(std::string_view v, Options& options) {
+    const auto tiret = v.find('-');
+    const auto de = entier(v.substr(0, tiret));
+    const auto a = tiret == v.npos ? std::nullopt : entier(v.substr(tiret + 1));
+    if (!de || !a || *de < grande_min || *a > plaque_max || *a - *de < 3) {
+        return false;
+    }
+    options.variantes.de = *de;
+    options.variantes.a = *a;
+    return true;
+}
+
+// "K/N", or "slurm": the task of a Slurm job array, from its environment.
+bool lire_part(std::string_view v, Options& options) {
+    ReglagesVariantes& r = options.variantes;
+    if (v == "slurm") {
+        const auto variable = [](const char* nom) -> std::optional<int> {
+            const char* texte = std::getenv(nom);
+            return texte == nullptr ? std::nullopt : entier(texte);
+        };
+        const auto id = variable("SLURM_ARRAY_TASK_ID");
+        const auto min = variable("SLURM_ARRAY_TASK_MIN");
+        const auto nombre = variable("SLURM_ARRAY_TASK_COUNT");
+        const auto max = variable("SLURM_ARRAY_TASK_MAX");
+        const auto pas = variable("SLURM_ARRAY_TASK_STEP");
+        if (!id || !min || !nombre) {
+            options.faute = "SLURM_ARRAY_TASK_ID, SLURM_ARRAY_TASK_MIN ou "
+                            "SLURM_ARRAY_TASK_COUNT manque : pas dans un tableau de tâches Slurm";
+            return false;
+        }
+        if ((pas && *pas != 1) || (max && *max - *min + 1 != *nombre)) {
+            options.faute = "un tableau de tâches Slurm avec un pas n'est pas pris";
+            return false;
+        }
+        r.part = *id - *min + 1;
+        r.parts = *nombre;
+    } else {
+        const auto barre = v.find('/');
+        const auto k = entier(v.substr(0, barre));
+        const auto n = barre == v.npos ? std::nullopt : entier(v.substr(barre + 1));
+        if (!k || !n) {
+            return false;
+        }
+        r.part = *k;
+        r.parts = *n;
+    }
+    if (r.parts < 1 || r.parts > parts_max || r.part < 1 || r.part > r.parts) {
+        options.faute = "il faut 1 ≤ K ≤ N ≤ " + std::to_string(parts_max);
+        return false;
+    }
+    return true;
+}
+
 bool lire_difficulte(std::string_view v, Options& options) {
     options.generer.niveau = lire_niveau(v);
     return options.generer.niveau.has_value();
@@ -131,7 +228,8 @@ bool lire_du_jour(std::optional<std::string_view> v, Options& options) {
 }
 
 // The options --du-jour fixes the value of.
-constexpr std::array<std::string_view, 3> fixees_du_jour = {"--graine", "--manches", "--grandes"};
+constexpr std::array<std::string_view, 4> fixees_du_jour = {"--graine", "--manches", "--grandes",
+                                                            "--grandes-plaques"};
 
 // One row an option that is not a question: the modes that know it, and what it does there, one
 // of: decide the action, turn a setting on, or read the next argument as its value (said by
@@ -142,6 +240,7 @@ struct Option {
     std::optional<Action> action;
     bool Reglages::*reglage = nullptr;
     bool ReglagesBilan::*drapeau = nullptr;
+    bool ReglagesVariantes::*drapeau_variantes = nullptr;
     bool (*valeur)(std::string_view, Options&) = nullptr;
     // A value given only joined, "--nom=valeur", or none.
     bool (*facultative)(std::optional<std::string_view>, Options&) = nullptr;
@@ -169,6 +268,14 @@ constexpr Option regle_bilan(std::string_view nom, bool ReglagesBilan::*drapeau)
     o.nom = nom;
     o.modes = en_bilan;
     o.drapeau = drapeau;
+    return o;
+}
+
+constexpr Option regle_variantes(std::string_view nom, bool ReglagesVariantes::*drapeau) {
+    Option o;
+    o.nom = nom;
+    o.modes = en_variantes | en_fusionner;
+    o.drapeau_variantes = drapeau;
     return o;
 }
 
@@ -200,9 +307,9 @@ constexpr Option compte(std::string_view nom, unsigned modes) {
     return o;
 }
 
-constexpr Modes partout = en_entrees | en_bilan | en_generer;
+constexpr Modes partout = en_entrees | en_bilan | en_generer | en_variantes | en_fusionner;
 
-constexpr std::array<Option, 17> options = {
+constexpr std::array<Option, 23> options = {
     decide("--help", partout | en_jouer, Action::aide),
     decide("-h", partout | en_jouer, Action::aide),
     decide("--version", en_entrees, Action::version),
@@ -211,11 +318,14 @@ constexpr std::array<Option, 17> options = {
     // Its mode is already known when the table is read.
     compte("--bilan", en_bilan),
     regle_bilan("--csv", &ReglagesBilan::csv),
-    valeur("--cibles", en_bilan, lire_cibles, "--cibles attend MIN-MAX, de 100 à 999"),
+    valeur("--cibles", en_bilan | en_variantes, lire_cibles,
+           "--cibles attend MIN-MAX, de 100 à 999"),
     valeur("--taches", partout, lire_taches, "--taches attend un nombre de 1 à 1024"),
     valeur("--generer", en_generer, lire_nombre,
            "--generer attend un nombre de tirages, 1 ou plus"),
     valeur("--grandes", en_generer | en_jouer, lire_grandes, "--grandes attend un nombre de 0 à 4"),
+    valeur("--grandes-plaques", en_bilan | en_generer | en_jouer, lire_grandes_plaques,
+           "--grandes-plaques attend quatre nombres distincts de 11 à 100 : A,B,C,D"),
     valeur("--difficulte", en_generer, lire_difficulte,
            "--difficulte attend facile, moyen, difficile ou impossible"),
     compte("--jouer", en_jouer),
@@ -226,6 +336,12 @@ constexpr std::array<Option, 17> options = {
     // Plays the day's rounds alone, or with --generer writes the day's draws.
     facultative("--du-jour", en_generer | en_jouer, lire_du_jour,
                 "--du-jour attend une date AAAA-MM-JJ qui existe"),
+    compte("--variantes", en_variantes),
+    valeur("--grandes-de", en_variantes, lire_grandes_de,
+           "--grandes-de attend A-B, de 11 à 100, quatre nombres au moins"),
+    regle_variantes("--sommaire", &ReglagesVariantes::sommaire),
+    valeur("--part", en_variantes, lire_part, "--part attend K/N, de 1 à N, ou slurm"),
+    compte("--fusionner", en_fusionner),
 };
 
 std::string usage(const std::string& message) {
@@ -268,9 +384,12 @@ struct ModeNomme {
     Modes bit;
     std::string_view option;
 };
-constexpr std::array<ModeNomme, 3> modes_nommes = {{{Mode::bilan, en_bilan, "--bilan"},
-                                                    {Mode::generer, en_generer, "--generer"},
-                                                    {Mode::jouer, en_jouer, "--jouer"}}};
+constexpr std::array<ModeNomme, 5> modes_nommes = {
+    {{Mode::bilan, en_bilan, "--bilan"},
+     {Mode::generer, en_generer, "--generer"},
+     {Mode::jouer, en_jouer, "--jouer"},
+     {Mode::variantes, en_variantes, "--variantes"},
+     {Mode::fusionner, en_fusionner, "--fusionner"}}};
 
 // The option that chose `mode`; empty for the entries'.
 std::string option_du_mode(Mode mode) {
@@ -394,6 +513,8 @@ std::optional<std::string> lire_option(std::span<const char* const> arguments, s
         if (!o->facultative(mot.valeur, resultat)) {
             return std::string(o->attendu) + " : « " + std::string(mot.valeur.value_or("")) + " »";
         }
+    } else if (o->drapeau_variantes != nullptr) {
+        resultat.variantes.*o->drapeau_variantes = true;
     } else if (o->valeur != nullptr) {
         if (!mot.valeur && k + 1 == arguments.size()) {
             return std::string(o->attendu) + " : valeur manquante";
@@ -405,7 +526,9 @@ std::optional<std::string> lire_option(std::span<const char* const> arguments, s
             return std::nullopt;
         }
         if (!o->valeur(v, resultat)) {
-            return std::string(o->attendu) + " : « " + std::string(v) + " »";
+            const std::string faute = resultat.faute ? " (" + *resultat.faute + ")" : "";
+            resultat.faute.reset();
+            return std::string(o->attendu) + " : « " + std::string(v) + " »" + faute;
         }
     }
     return std::nullopt;
@@ -473,6 +596,10 @@ Options lire_options(std::span<const char* const> arguments) {
                 return resultat;
             }
         }
+        if (resultat.mode == Mode::fusionner) {
+            resultat.fichiers.emplace_back(argument);
+            continue;
+        }
         if (sans_entree) {
             resultat.erreur =
                 usage(nom_mode + " ne lit pas d'entrée : « " + std::string(argument) + " »");
@@ -498,25 +625,20 @@ Options lire_options(std::span<const char* const> arguments) {
         resultat.erreur = usage(std::string(cible ? "--par-cible" : "--par-jeu") +
                                 " et --csv ne vont pas ensemble");
     }
+    if (resultat.mode == Mode::variantes && resultat.variantes.parts > 0 &&
+        (resultat.reglages.json || resultat.variantes.sommaire)) {
+        resultat.erreur =
+            usage(std::string("--part et ") + (resultat.reglages.json ? "--json" : "--sommaire") +
+                  " ne vont pas ensemble");
+    }
+    if (resultat.mode == Mode::fusionner && resultat.fichiers.empty() && !resultat.erreur) {
+        resultat.erreur = usage("--fusionner attend les fichiers des parts");
+    }
     if (const auto deux = exclusion(resultat.reglages)) {
         resultat.erreur = usage(*deux + " ne vont pas ensemble");
     }
     return resultat;
 }
-
-std::vector<std::string_view> options_a_valeur() {
-    std::vector<std::string_view> noms;
-    for (const Option& o : options) {
-        if (o.valeur != nullptr) {
-            noms.push_back(o.nom);
-        }
-    }
-    return noms;
-}
-
-} // namespace tavelor::console
-
-namespace tavelor::console {
 
 std::vector<std::string_view> options_du_mode(Modes modes) {
     std::vector<std::string_view> noms;
@@ -524,6 +646,16 @@ std::vector<std::string_view> options_du_mode(Modes modes) {
         const bool choisit = std::any_of(modes_nommes.begin(), modes_nommes.end(),
                                          [&](const ModeNomme& m) { return m.option == o.nom; });
         if ((o.modes & modes) != 0 && o.nom.starts_with("--") && !choisit) {
+            noms.push_back(o.nom);
+        }
+    }
+    return noms;
+}
+
+std::vector<std::string_view> options_a_valeur() {
+    std::vector<std::string_view> noms;
+    for (const Option& o : options) {
+        if (o.valeur != nullptr) {
             noms.push_back(o.nom);
         }
     }

@@ -6,6 +6,7 @@
 
 #include "analyse/difficulte.h"
 #include "base/etat_tirage.h"
+#include "base/reserve.h"
 #include "console/questions/reglages.h"
 
 #include <cstdint>
@@ -25,7 +26,8 @@ enum class Action { resoudre, aide, version };
 struct ReglagesBilan {
     int bas = cible_min; // the targets from bas to haut, both included
     int haut = cible_max;
-    bool csv = false; // one line a problem in place of the summary
+    bool csv = false;               // one line a problem in place of the summary
+    GrandesPlaques valeurs_grandes; // --grandes-plaques: the pool's large plates
 };
 
 // The rounds of --jouer.
@@ -35,6 +37,7 @@ struct ReglagesJeu {
     int grandes = -1;  // large plates in each draw, 0 to 4; -1: as HASARD draws
     std::optional<std::uint64_t> graine;
     std::string jour; // --du-jour's date, "2026-12-25"; empty for other games
+    GrandesPlaques valeurs_grandes; // --grandes-plaques: the pool's large plates
 };
 
 // Bounds past which a value is surely a typing error.
@@ -48,7 +51,21 @@ struct ReglagesGenerer {
     std::optional<Niveau> niveau; // --difficulte NIVEAU; none: every level
     std::optional<std::uint64_t> graine;
     std::string jour; // --du-jour's date, "2026-12-25": said in place of the seed
+    GrandesPlaques valeurs_grandes; // --grandes-plaques: the pool's large plates
 };
+
+// What --variantes sweeps: every set of four large plates from `de` to `a` (the targets are the
+// whole game's, ReglagesBilan's bas and haut).
+struct ReglagesVariantes {
+    int de = grande_min;
+    int a = plaque_max;
+    bool sommaire = false; // the most and the fewest of each column in place of the rows
+    int part = 0;          // --part K/N: share K of N alone; 0: the whole sweep
+    int parts = 0;
+};
+
+// More shares than that is surely a typing error.
+inline constexpr int parts_max = 1000000;
 
 // More threads than that is surely a typing error, and only costs memory.
 inline constexpr int taches_max = 1024;
@@ -60,11 +77,16 @@ struct Options {
     ReglagesBilan bilan;
     ReglagesGenerer generer;
     ReglagesJeu jeu;
+    ReglagesVariantes variantes;
     // Threads, in the modes but --jouer: the sets of the whole game, the lines of standard input,
     // or the candidates of --generer; 0: one per core.
     int taches = 0;
+    // --fusionner: the shards to merge, in the order given.
+    std::vector<std::string> fichiers;
     // The arguments that are not options, joined by a blank: the entry when there is one.
     std::optional<std::string> entree;
+    // Why an option's value was refused, when its reader can say more than what it expects.
+    std::optional<std::string> faute;
     // Set for a usage error: the line to show, without its line end.
     std::optional<std::string> erreur;
 };

@@ -8,8 +8,10 @@
 namespace tavelor::console {
 
 // --bilan anywhere before "--" makes the whole game's mode, --generer the draws made to order,
-// --jouer the timed rounds (the first of them given); otherwise entries are answered.
-enum class Mode { entrees, bilan, generer, jouer };
+// --jouer the timed rounds, --variantes the whole game with every set of four large plates,
+// --fusionner the shares of that merged (the first of them given); otherwise entries are
+// answered.
+enum class Mode { entrees, bilan, generer, jouer, variantes, fusionner };
 
 // The modes an option is known in, as a set.
 using Modes = unsigned;
@@ -17,6 +19,8 @@ inline constexpr Modes en_entrees = 1;
 inline constexpr Modes en_bilan = 2;
 inline constexpr Modes en_generer = 4;
 inline constexpr Modes en_jouer = 8;
+inline constexpr Modes en_variantes = 16;
+inline constexpr Modes en_fusionner = 32;
 
 // The set a mode is.
 constexpr Modes en_mode(Mode mode) {
@@ -27,6 +31,10 @@ constexpr Modes en_mode(Mode mode) {
         return en_generer;
     case Mode::jouer:
         return en_jouer;
+    case Mode::variantes:
+        return en_variantes;
+    case Mode::fusionner:
+        return en_fusionner;
     case Mode::entrees:
         break;
     }

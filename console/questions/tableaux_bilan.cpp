@@ -7,8 +7,10 @@
 
 namespace tavelor::console {
 
-TableauBilan::TableauBilan(Tableau tableau, int bas, int haut, bool json)
-    : tableau_(tableau), bas_(bas), haut_(haut), json_(json), par_cible_(bas, haut) {}
+TableauBilan::TableauBilan(Tableau tableau, int bas, int haut, bool json,
+                           const GrandesPlaques& grandes)
+    : tableau_(tableau), bas_(bas), haut_(haut), json_(json), grandes_(grandes),
+      par_cible_(bas, haut) {}
 
 std::string TableauBilan::entete() const {
     if (json_) {
@@ -22,7 +24,7 @@ std::string TableauBilan::entete() const {
 
 void TableauBilan::ajouter(const JeuHasard& jeu, const Reponses& reponses, std::string& lignes) {
     if (tableau_ == Tableau::par_cible) {
-        compter(par_cible_, jeu, reponses);
+        compter(par_cible_, jeu, reponses, grandes_);
         return;
     }
     const ParJeu p = par_jeu(reponses);
@@ -55,6 +57,10 @@ std::string TableauBilan::fin() const {
         cibles.champ("min", bas_);
         cibles.champ("max", haut_);
         cibles.fermer();
+        if (!grandes_.standard()) {
+            objet += ",\"valeurs_grandes\":";
+            ecrire_valeur(objet, grandes_.valeurs);
+        }
         return objet + ",\"par_jeu\":[" + objets_ + "]}\n";
     }
     std::string texte;
@@ -65,6 +71,9 @@ std::string TableauBilan::fin() const {
         objet->champ("min", bas_);
         objet->champ("max", haut_);
         objet->fermer();
+        if (!grandes_.standard()) {
+            objet->champ("valeurs_grandes", grandes_.valeurs);
+        }
         objet->ouvrir_liste("par_cible");
     }
     for (std::size_t k = 0; k < par_cible_.jeux.size(); ++k) {

@@ -17,7 +17,7 @@ enum class Tableau { aucun, par_cible, par_jeu };
 // lines of --par-jeu), and the rest once the game is whole.
 class TableauBilan {
   public:
-    TableauBilan(Tableau tableau, int bas, int haut, bool json);
+    TableauBilan(Tableau tableau, int bas, int haut, bool json, const GrandesPlaques& grandes = {});
 
     // The CSV header row, or nothing.
     std::string entete() const;
@@ -33,6 +33,7 @@ class TableauBilan {
     int bas_;
     int haut_;
     bool json_;
+    GrandesPlaques grandes_;
     ParCible par_cible_;
     std::string objets_; // --par-jeu --json: the sets' objects so far, comma separated
 };

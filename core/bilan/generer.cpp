@@ -17,7 +17,8 @@ namespace {
 // target, 13,243 x 900 bits, whatever the number of draws asked for.
 class TiragesVus {
   public:
-    TiragesVus() : jeux_(jeux_hasard()), vus_(jeux_.size() * (cible_max - cible_min + 1), false) {}
+    explicit TiragesVus(const GrandesPlaques& grandes)
+        : jeux_(jeux_hasard(grandes)), vus_(jeux_.size() * (cible_max - cible_min + 1), false) {}
 
     // Whether the draw was met before; if not, it is noted as met.
     bool vu(const Tirage& t) {
@@ -49,10 +50,10 @@ Generation generer(const Demande& demande,
                    const Mesurer& mesurer, std::size_t lot) {
     Generation g;
     Alea alea(demande.graine);
-    TiragesVus vus;
+    TiragesVus vus(demande.valeurs_grandes);
     const auto tirer = [&] {
-        return demande.grandes ? tirer_comme_hasard(alea, *demande.grandes)
-                               : tirer_comme_hasard(alea);
+        return demande.grandes ? tirer_comme_hasard(alea, *demande.grandes, demande.valeurs_grandes)
+                               : tirer_comme_hasard(alea, demande.valeurs_grandes);
     };
     // Candidates met before are left out of the lot, but their place in the sequence is kept:
     // they count as tries.

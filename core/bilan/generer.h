@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analyse/difficulte.h"
+#include "base/reserve.h"
 #include "jeu/hasard.h"
 
 #include <cstddef>
@@ -23,9 +24,10 @@ inline constexpr std::int64_t essais_sans_succes_max = 100000;
 inline constexpr std::size_t taille_lot = 256;
 
 struct Demande {
-    std::int64_t nombre = 0;      // draws wanted
-    std::optional<Niveau> niveau; // none: every draw is kept
-    std::optional<int> grandes;   // none: as HASARD; else 0 to grandes_max large plates
+    std::int64_t nombre = 0;        // draws wanted
+    std::optional<Niveau> niveau;   // none: every draw is kept
+    std::optional<int> grandes;     // none: as HASARD; else 0 to grandes_max large plates
+    GrandesPlaques valeurs_grandes; // the pool's large plates
     std::uint64_t graine = 0;
 };
 

@@ -14,18 +14,21 @@ struct Valeur {
     int exemplaires = 0;
 };
 constexpr std::size_t valeurs_reserve = 14;
-constexpr std::array<Valeur, valeurs_reserve> reserve = [] {
-    std::array<Valeur, valeurs_reserve> v{};
+using Valeurs = std::array<Valeur, valeurs_reserve>;
+
+Valeurs valeurs_de(const GrandesPlaques& grandes) {
+    const auto reserve = reserve_avec(grandes);
+    Valeurs v{};
     std::size_t n = 0;
-    for (std::size_t k = 0; k < reserve_hasard.size(); ++k) {
-        if (k > 0 && reserve_hasard[k] == reserve_hasard[k - 1]) {
+    for (std::size_t k = 0; k < reserve.size(); ++k) {
+        if (k > 0 && reserve[k] == reserve[k - 1]) {
             ++v[n - 1].exemplaires;
         } else {
-            v[n++] = Valeur{reserve_hasard[k], 1};
+            v[n++] = Valeur{reserve[k], 1};
         }
     }
     return v;
-}();
+}
 
 std::int64_t parmi(int n, int k) {
     std::int64_t c = 1;
@@ -37,7 +40,8 @@ std::int64_t parmi(int n, int k) {
 
 // Takes 0 up to all copies of each value from `v` on, smallest values first, so that the sets
 // come out in ascending order.
-void completer(std::size_t v, JeuHasard& jeu, int pris, std::vector<JeuHasard>& jeux) {
+void completer(const Valeurs& reserve, std::size_t v, JeuHasard& jeu, int pris,
+               std::vector<JeuHasard>& jeux) {
     if (pris == nombre_plaques) {
         jeux.push_back(jeu);
         return;
@@ -52,26 +56,24 @@ void completer(std::size_t v, JeuHasard& jeu, int pris, std::vector<JeuHasard>& 
             jeu.plaques[pris + i] = reserve[v].plaque;
         }
         jeu.poids = poids * parmi(reserve[v].exemplaires, k);
-        completer(v + 1, jeu, pris + k, jeux);
+        completer(reserve, v + 1, jeu, pris + k, jeux);
     }
     jeu.poids = poids;
 }
 
 } // namespace
 
-std::vector<JeuHasard> jeux_hasard() {
+std::vector<JeuHasard> jeux_hasard(const GrandesPlaques& grandes) {
     std::vector<JeuHasard> jeux;
     JeuHasard jeu;
     jeu.poids = 1;
-    completer(0, jeu, 0, jeux);
+    completer(valeurs_de(grandes), 0, jeu, 0, jeux);
     return jeux;
 }
 
-int grandes_plaques(const Plaques& plaques) {
-    return static_cast<int>(std::count_if(plaques.begin(), plaques.end(), [](std::int32_t p) {
-        return std::find(grandes_plaques_reserve.begin(), grandes_plaques_reserve.end(), p) !=
-               grandes_plaques_reserve.end();
-    }));
+int grandes_plaques(const Plaques& plaques, const GrandesPlaques& grandes) {
+    return static_cast<int>(std::count_if(plaques.begin(), plaques.end(),
+                                          [&](std::int32_t p) { return grandes.contient(p); }));
 }
 
 } // namespace tavelor

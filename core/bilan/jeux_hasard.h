@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/etat_tirage.h"
+#include "base/reserve.h"
 
 #include <cstdint>
 #include <vector>
@@ -19,10 +20,11 @@ struct JeuHasard {
     std::int64_t poids = 0;
 };
 
-// The 13,243 sets, in ascending order of their sorted plates.
-std::vector<JeuHasard> jeux_hasard();
+// The 13,243 sets of the pool with these large plates, in ascending order of their sorted
+// plates.
+std::vector<JeuHasard> jeux_hasard(const GrandesPlaques& grandes = {});
 
-// How many of the large plates 25, 50, 75 and 100 a set holds.
-int grandes_plaques(const Plaques& plaques);
+// How many of the large plates a set holds.
+int grandes_plaques(const Plaques& plaques, const GrandesPlaques& grandes = {});
 
 } // namespace tavelor

@@ -14,8 +14,9 @@ std::int64_t ParCible::total(std::size_t k) const {
     return n;
 }
 
-void compter(ParCible& par_cible, const JeuHasard& jeu, const Reponses& reponses) {
-    const auto g = static_cast<std::size_t>(grandes_plaques(jeu.plaques));
+void compter(ParCible& par_cible, const JeuHasard& jeu, const Reponses& reponses,
+             const GrandesPlaques& grandes) {
+    const auto g = static_cast<std::size_t>(grandes_plaques(jeu.plaques, grandes));
     for (std::size_t k = 0; k < reponses.etapes_solution.size(); ++k) {
         if (reponses.etapes_solution[k] != sans_solution) {
             ++par_cible.jeux[k][g];

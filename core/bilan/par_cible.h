@@ -14,7 +14,7 @@
 
 namespace tavelor {
 
-// By how many of the large plates 25, 50, 75, 100 a set holds: 0 to 4.
+// By how many of the pool's large plates a set holds: 0 to 4.
 inline constexpr std::size_t classes_grandes = grandes_plaques_reserve.size() + 1;
 
 struct ParCible {
@@ -28,8 +28,10 @@ struct ParCible {
     std::int64_t total(std::size_t k) const;
 };
 
-// Adds one set's answers, over the same range of targets.
-void compter(ParCible& par_cible, const JeuHasard& jeu, const Reponses& reponses);
+// Adds one set's answers, over the same range of targets, counted by how many of the pool's large
+// plates `grandes` it holds.
+void compter(ParCible& par_cible, const JeuHasard& jeu, const Reponses& reponses,
+             const GrandesPlaques& grandes = {});
 
 // Adds counts made apart, as on another thread, over the same range.
 void ajouter(ParCible& par_cible, const ParCible& autre);

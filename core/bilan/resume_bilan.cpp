@@ -20,7 +20,8 @@ std::string histogramme(const char* titre, const std::array<std::int64_t, nombre
 
 } // namespace
 
-void compter(Totaux& totaux, const JeuHasard& jeu, const Reponses& reponses) {
+void compter(Totaux& totaux, const JeuHasard& jeu, const Reponses& reponses,
+             const GrandesPlaques& grandes) {
     const auto problemes = static_cast<std::int64_t>(reponses.etapes_solution.size());
     std::int64_t avec_solution = 0;
     for (std::size_t k = 0; k < reponses.etapes_solution.size(); ++k) {
@@ -31,7 +32,9 @@ void compter(Totaux& totaux, const JeuHasard& jeu, const Reponses& reponses) {
         }
     }
     ajouter(totaux.tout, problemes, avec_solution);
-    ajouter(totaux.par_grandes_plaques[grandes_plaques(jeu.plaques)], problemes, avec_solution);
+    ajouter(
+        totaux.par_grandes_plaques[static_cast<std::size_t>(grandes_plaques(jeu.plaques, grandes))],
+        problemes, avec_solution);
     totaux.chance_solvables += jeu.poids * avec_solution;
     totaux.chance_problemes += jeu.poids * problemes;
 }

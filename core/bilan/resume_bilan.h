@@ -19,7 +19,7 @@ struct Totaux {
         std::int64_t avec_solution = 0;
     };
     Compte tout;
-    std::array<Compte, 5> par_grandes_plaques{}; // by how many of 25, 50, 75, 100 a set holds
+    std::array<Compte, 5> par_grandes_plaques{}; // by how many large plates a set holds
     // Each set's solvable targets times its weight, and the weights times the targets.
     std::int64_t chance_solvables = 0;
     std::int64_t chance_problemes = 0;
@@ -28,7 +28,9 @@ struct Totaux {
     std::array<std::int64_t, nombre_plaques> etapes_plus_court{};
 };
 
-void compter(Totaux& totaux, const JeuHasard& jeu, const Reponses& reponses);
+// `grandes`: the pool's large plates, which the counts by large plates go by.
+void compter(Totaux& totaux, const JeuHasard& jeu, const Reponses& reponses,
+             const GrandesPlaques& grandes = {});
 
 // "91,23 %": hundredths rounded half up, a decimal comma and a blank before the sign.
 std::string pourcentage(std::int64_t part, std::int64_t tout);

@@ -5,12 +5,9 @@
 #include "jeu/tirage.h"
 
 #include <span>
-#include <vector>
 
 namespace tavelor {
 namespace {
-
-constexpr int petites_reserve = taille_reserve - static_cast<int>(grandes_plaques_reserve.size());
 
 // Takes `combien` plates from `slots` into plaques[debut...], as HASARD does: the live part is the
 // front of `slots`, and the plate drawn moves to its last slot.
@@ -31,35 +28,22 @@ Tirage finir(Alea& alea, Tirage t) {
     return t;
 }
 
-// From `reserve`, the twenty small slots then the large ones, which it shuffles as it draws.
-Tirage tirer(Alea& alea, int grandes, std::span<std::int32_t> reserve) {
+} // namespace
+
+Tirage tirer_comme_hasard(Alea& alea, const GrandesPlaques& valeurs) {
     Tirage t;
-    if (grandes < 0) {
-        prendre(alea, reserve, nombre_plaques, t.plaques, 0);
-    } else {
-        prendre(alea, reserve.subspan(petites_reserve), grandes, t.plaques, 0);
-        prendre(alea, reserve.first(petites_reserve), nombre_plaques - grandes, t.plaques, grandes);
-    }
+    auto reserve = reserve_avec(valeurs);
+    prendre(alea, reserve, nombre_plaques, t.plaques, 0);
     return finir(alea, t);
 }
 
-} // namespace
-
-Tirage tirer_comme_hasard(Alea& alea) {
-    auto reserve = reserve_hasard;
-    return tirer(alea, -1, reserve);
-}
-
-Tirage tirer_comme_hasard(Alea& alea, int grandes) {
-    auto reserve = reserve_hasard;
-    return tirer(alea, grandes, reserve);
-}
-
-Tirage tirer_comme_hasard(Alea& alea, int grandes, std::span<const std::int32_t> grandes_plaques) {
-    std::vector<std::int32_t> reserve(reserve_hasard.begin(),
-                                      reserve_hasard.begin() + petites_reserve);
-    reserve.insert(reserve.end(), grandes_plaques.begin(), grandes_plaques.end());
-    return tirer(alea, grandes, reserve);
+Tirage tirer_comme_hasard(Alea& alea, int grandes, const GrandesPlaques& valeurs) {
+    Tirage t;
+    auto reserve = reserve_avec(valeurs);
+    const std::span<std::int32_t> tout(reserve);
+    prendre(alea, tout.subspan(petites_reserve), grandes, t.plaques, 0);
+    prendre(alea, tout.first(petites_reserve), nombre_plaques - grandes, t.plaques, grandes);
+    return finir(alea, t);
 }
 
 } // namespace tavelor

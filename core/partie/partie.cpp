@@ -132,7 +132,9 @@ bool Partie::commencer(Instant maintenant) {
     }
     ++numero_;
     courante_ = Manche{};
-    courante_.tirage = tirer_comme_hasard(alea_, reglages_.grandes, reglages_.grandes_plaques);
+    courante_.tirage = reglages_.grandes < 0 ? tirer_comme_hasard(alea_, reglages_.grandes_plaques)
+                                             : tirer_comme_hasard(alea_, reglages_.grandes,
+                                                                  reglages_.grandes_plaques);
     courante_.verdict.plaques = courante_.tirage.plaques;
     courante_.verdict.cible = courante_.tirage.cible;
     courante_.verdict.meilleur =

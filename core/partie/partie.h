@@ -9,6 +9,7 @@
 #include "analyse/verifier.h"
 #include "base/alea.h"
 #include "base/coup.h"
+#include "base/reserve.h"
 #include "base/volet.h"
 #include "jeu/hasard.h"
 
@@ -26,9 +27,9 @@ using Instant = std::chrono::milliseconds;
 
 struct ReglagesPartie {
     int manches = 5;
-    int secondes = 45; // a round's time; 0: no deadline
-    int grandes = -1;  // large plates in each draw, 0 to grandes_plaques.size(); -1: HASARD's law
-    std::vector<std::int32_t> grandes_plaques{25, 50, 75, 100}; // the pool's large slots
+    int secondes = 45;              // a round's time; 0: no deadline
+    int grandes = -1;               // large plates in each draw, 0 to 4; -1: HASARD's law
+    GrandesPlaques grandes_plaques; // the pool's large slots, 25 50 75 100 unless told otherwise
     std::uint64_t graine = 0;
     std::string jour; // "2026-12-25" when these are the day's draws, for the total's line
 };

@@ -63,6 +63,47 @@ TEST(JeuxHasard, ByHowManyLargePlates) {
     EXPECT_EQ(jeux, (std::array<int, 5>{2850, 4 * 1452, 6 * 615, 4 * 210, 55}));
 }
 
+// Other large plates: the same sets with the large plates in place of the standard ones, the
+// weights and the counts by large plates unchanged, in ascending order again.
+TEST(JeuxHasard, OtherLargePlatesMakeTheSameSetsInTheirPlace) {
+    const GrandesPlaques autres{{11, 13, 97, 100}};
+    std::vector<JeuHasard> attendus = jeux_hasard();
+    for (JeuHasard& j : attendus) {
+        for (auto& p : j.plaques) {
+            for (std::size_t k = 0; k < 4; ++k) {
+                if (p == GrandesPlaques{}.valeurs[k]) {
+                    p = autres.valeurs[k];
+                    break;
+                }
+            }
+        }
+        std::sort(j.plaques.begin(), j.plaques.end());
+    }
+    std::sort(attendus.begin(), attendus.end(),
+              [](const JeuHasard& a, const JeuHasard& b) { return a.plaques < b.plaques; });
+    const std::vector<JeuHasard> jeux = jeux_hasard(autres);
+    ASSERT_EQ(jeux.size(), attendus.size());
+    for (std::size_t k = 0; k < jeux.size(); ++k) {
+        ASSERT_EQ(jeux[k].plaques, attendus[k].plaques) << k;
+        ASSERT_EQ(jeux[k].poids, attendus[k].poids) << k;
+        ASSERT_EQ(grandes_plaques(jeux[k].plaques, autres),
+                  grandes_plaques(attendus[k].plaques, autres));
+    }
+    EXPECT_EQ(grandes_plaques({10, 10, 11, 13, 25, 100}, autres), 3);
+}
+
+TEST(GrandesPlaques, AreFourAscendingDistinctFromElevenToAHundred) {
+    EXPECT_TRUE(GrandesPlaques{}.standard());
+    EXPECT_TRUE(grandes_valides(GrandesPlaques{}));
+    EXPECT_TRUE(grandes_valides({{11, 12, 13, 100}}));
+    EXPECT_FALSE(GrandesPlaques({{11, 12, 13, 100}}).standard());
+    for (const GrandesPlaques& g :
+         {GrandesPlaques{{10, 12, 13, 14}}, GrandesPlaques{{11, 12, 13, 101}},
+          GrandesPlaques{{12, 12, 13, 14}}, GrandesPlaques{{14, 13, 12, 11}}}) {
+        EXPECT_FALSE(grandes_valides(g)) << g.valeurs[0];
+    }
+}
+
 TEST(JeuxHasard, LargePlatesAreTheFourOfThePool) {
     EXPECT_EQ(grandes_plaques({1, 2, 3, 4, 5, 6}), 0);
     EXPECT_EQ(grandes_plaques({10, 10, 25, 50, 75, 100}), 4);

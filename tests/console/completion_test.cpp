@@ -41,9 +41,9 @@ TEST_P(Completion, OffersTheOptionsOfTheMode) {
     EXPECT_EQ(c.fichiers[1], GetParam().propositions);
 }
 
-const std::string entrees = "--bilan\n--du-jour\n--du-jour=\n--generer\n--generer=\n--help\n"
-                            "--jouer\n--json\n--plus-court\n--plus-proche\n--plus-simple\n"
-                            "--taches\n--taches=\n--toutes\n--verifier\n--version\n";
+const std::string entrees = "--bilan\n--du-jour\n--du-jour=\n--fusionner\n--generer\n--generer=\n"
+                            "--help\n--jouer\n--json\n--plus-court\n--plus-proche\n--plus-simple\n"
+                            "--taches\n--taches=\n--toutes\n--variantes\n--verifier\n--version\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Console, Completion,
@@ -61,25 +61,31 @@ INSTANTIATE_TEST_SUITE_P(
                       "--taches=\n--toutes\n--verifier\n--version\n"},
         CasCompletion{"nothing_after_dash_dash", "tavelor-solve -- --", "\n"},
         CasCompletion{"no_option_for_a_number", "tavelor-solve 5 6 6 8 25 100 ''", "\n"},
-        CasCompletion{
-            "whole_game", "tavelor-solve --bilan --",
-            "--cibles\n--cibles=\n--csv\n--help\n--json\n--par-cible\n--par-jeu\n--taches\n"
-            "--taches=\n"},
+        CasCompletion{"whole_game", "tavelor-solve --bilan --",
+                      "--cibles\n--cibles=\n--csv\n--grandes-plaques\n--grandes-plaques=\n--help\n-"
+                      "-json\n--par-cible\n--par-jeu\n"
+                      "--taches\n--taches=\n"},
         CasCompletion{"whole_game_after_its_options", "tavelor-solve --taches 4 --bilan --",
-                      "--cibles\n--cibles=\n--csv\n--help\n--json\n--par-cible\n--par-jeu\n"},
+                      "--cibles\n--cibles=\n--csv\n--grandes-plaques\n--grandes-plaques=\n--help\n-"
+                      "-json\n--par-cible\n"
+                      "--par-jeu\n"},
         CasCompletion{"threads_before_the_whole_game", "tavelor-solve --taches 4 --b", "--bilan\n"},
         CasCompletion{"csv_or_json", "tavelor-solve --bilan --csv --cibles 100-200 --",
-                      "--help\n--taches\n--taches=\n"},
+                      "--grandes-plaques\n--grandes-plaques=\n--help\n--taches\n--taches=\n"},
         CasCompletion{"one_table_and_no_csv", "tavelor-solve --bilan --par-jeu --",
-                      "--cibles\n--cibles=\n--help\n--json\n--taches\n--taches=\n"},
-        CasCompletion{"draws_to_order", "tavelor-solve --generer 10 --",
-                      "--difficulte\n--difficulte=\n--du-jour\n--du-jour=\n--graine\n--graine=\n"
-                      "--grandes\n--grandes=\n--help\n--json\n--taches\n--taches=\n"},
+                      "--cibles\n--cibles=\n--grandes-plaques\n--grandes-plaques=\n--help\n--"
+                      "json\n--taches\n--taches=\n"},
+        CasCompletion{
+            "draws_to_order", "tavelor-solve --generer 10 --",
+            "--difficulte\n--difficulte=\n--du-jour\n--du-jour=\n--graine\n--graine=\n"
+            "--grandes\n--grandes-plaques\n--grandes-plaques=\n--grandes=\n--help\n--json\n"
+            "--taches\n--taches=\n"},
         CasCompletion{"draws_to_order_after_their_options",
                       "tavelor-solve --generer 10 --grandes 2 --graine 5 --json --",
-                      "--difficulte\n--difficulte=\n--help\n--taches\n--taches=\n"},
+                      "--difficulte\n--difficulte=\n--grandes-plaques\n--grandes-plaques=\n--"
+                      "help\n--taches\n--taches=\n"},
         CasCompletion{"draws_to_order_joined", "tavelor-solve --generer=10 --grandes=2 --g",
-                      "--graine\n--graine=\n"},
+                      "--graine\n--graine=\n--grandes-plaques\n--grandes-plaques=\n"},
         CasCompletion{"no_count_offered", "tavelor-solve --generer ''", "\n"},
         CasCompletion{"large_plates", "tavelor-solve --generer 5 --grandes ''", "0\n1\n2\n3\n4\n"},
         CasCompletion{"levels", "tavelor-solve --generer 5 --difficulte ''",
@@ -88,8 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "--difficulte=facile\n"},
         CasCompletion{"json_or_csv", "tavelor-solve --bilan --json --c", "--cibles\n--cibles=\n"},
         CasCompletion{"rounds", "tavelor-solve --jouer --",
-                      "--du-jour\n--du-jour=\n--graine\n--graine=\n--grandes\n--grandes=\n--help\n"
-                      "--manches\n--manches=\n--secondes\n--secondes=\n"},
+                      "--du-jour\n--du-jour=\n--graine\n--graine=\n--grandes\n--grandes-plaques\n"
+                      "--grandes-plaques=\n--grandes=\n--help\n--manches\n--manches=\n--secondes\n"
+                      "--secondes=\n"},
         // The day's rounds fix the seed, their number and the large plates.
         CasCompletion{"the_days_rounds", "tavelor-solve --du-jour --",
                       "--help\n--secondes\n--secondes=\n"},
@@ -101,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasCompletion{"a_word_after_the_day_is_an_option", "tavelor-solve --du-jour --s",
                       "--secondes\n--secondes=\n"},
         CasCompletion{"rounds_given_once", "tavelor-solve --jouer --manches 3 --graine 7 --",
-                      "--grandes\n--grandes=\n--help\n--secondes\n--secondes=\n"},
+                      "--grandes\n--grandes-plaques\n--grandes-plaques=\n--grandes=\n--help\n--"
+                      "secondes\n--secondes=\n"},
         CasCompletion{"rounds_joined", "tavelor-solve --jouer --manches=3 --graine=7 --s",
                       "--secondes\n--secondes=\n"},
         CasCompletion{"large_plates_in_rounds", "tavelor-solve --jouer --grandes ''",
@@ -120,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasCompletion{"targets_after_cut_equals", "tavelor-solve --bilan --cibles =", "100-999\n"},
         CasCompletion{"targets_after_cut_value", "tavelor-solve --bilan --cibles = 1", "100-999\n"},
         CasCompletion{"given_joined", "tavelor-solve --bilan --cibles=100-200 --",
-                      "--csv\n--help\n--json\n--par-cible\n--par-jeu\n--taches\n--taches=\n"},
+                      "--csv\n--grandes-plaques\n--grandes-plaques=\n--help\n--json\n--par-cible\n"
+                      "--par-jeu\n--taches\n--taches=\n"},
         CasCompletion{"given_cut", "tavelor-solve --bilan --cibles = 100-200 --t",
                       "--taches\n--taches=\n"},
         // A value is no entry: the whole game is still offered.
@@ -128,6 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasCompletion{"threads_joined_then_whole_game", "tavelor-solve --taches=4 --",
                       "--bilan\n--generer\n--generer=\n--help\n--json\n--plus-court\n"
                       "--plus-proche\n--plus-simple\n--toutes\n--verifier\n--version\n"},
+        CasCompletion{"sweep", "tavelor-solve --variantes --",
+                      "--cibles\n--cibles=\n--grandes-de\n--grandes-de=\n--help\n--json\n--part\n"
+                      "--part=\n--sommaire\n--taches\n--taches=\n"},
+        CasCompletion{"merge", "tavelor-solve --fusionner a.csv --",
+                      "--help\n--json\n--sommaire\n--taches\n--taches=\n"},
         CasCompletion{"no_value_for_a_flag", "tavelor-solve --json=", "\n"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 

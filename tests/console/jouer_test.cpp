@@ -164,6 +164,8 @@ TEST(DuJour, UsageErrorsSayWhy) {
         {{"--du-jour", "--graine", "3"}, "--du-jour et --graine ne vont pas ensemble"},
         {{"--manches=2", "--du-jour"}, "--du-jour et --manches ne vont pas ensemble"},
         {{"--jouer", "--du-jour", "--grandes", "1"}, "--du-jour et --grandes ne vont pas ensemble"},
+        {{"--du-jour", "--grandes-plaques", "12,16,18,24"},
+         "--du-jour et --grandes-plaques ne vont pas ensemble"},
         {{"--generer", "2", "--du-jour", "--graine", "1"},
          "--du-jour et --graine ne vont pas ensemble"},
         {{"--generer", "2", "--grandes", "1", "--du-jour"},

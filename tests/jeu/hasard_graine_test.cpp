@@ -131,6 +131,35 @@ TEST(TirerCommeHasard, TheFirstDrawsOfAFewSeeds) {
     }
 }
 
+// Other large plates stand in the same slots: a seed draws the same slots, so the same draw with
+// each large plate in place of the standard one of its slot.
+TEST(TirerCommeHasard, OtherLargePlatesTakeTheSlotsOfTheStandardOnes) {
+    const GrandesPlaques autres{{12, 16, 18, 24}};
+    const auto remplacer = [&](Plaques p) {
+        for (auto& v : p) {
+            for (std::size_t k = 0; k < autres.valeurs.size(); ++k) {
+                if (v == GrandesPlaques{}.valeurs[k]) {
+                    v = autres.valeurs[k];
+                    break;
+                }
+            }
+        }
+        std::sort(p.begin(), p.end());
+        return p;
+    };
+    for (int grandes = -1; grandes <= grandes_max; ++grandes) {
+        Alea standard(7), autre(7);
+        for (int k = 0; k < 200; ++k) {
+            const Tirage s =
+                grandes < 0 ? tirer_comme_hasard(standard) : tirer_comme_hasard(standard, grandes);
+            const Tirage t = grandes < 0 ? tirer_comme_hasard(autre, autres)
+                                         : tirer_comme_hasard(autre, grandes, autres);
+            ASSERT_EQ(t.plaques, remplacer(s.plaques)) << grandes;
+            ASSERT_EQ(t.cible, s.cible);
+        }
+    }
+}
+
 // One generator gives one draw after another: the second draw goes on from where the first
 // stopped.
 TEST(TirerCommeHasard, DrawsFollowOnFromOneGenerator) {

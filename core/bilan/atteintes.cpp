@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: MIT
+// Subsets of up to three plates keep their values as lists; those of four and five as bits
+// below `borne` too, so that the last step of the six plates, whose values are by far the most
+// numerous, marks whole words of targets at once: x + y = t and y - x = t are the bits of y
+// shifted by x. Only the targets are marked for the six; the last step stops once all are met.
+#include "bilan/atteintes.h"
+
+#include "base/etat_tirage.h"
+#include "base/operations.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace tavelor {
+namespace {
+
+// Beyond every value a last step on the six plates looks up in the bits of four or five: a
+// target times a plate, a target plus a value of two plates (at most 100 x 99).
+constexpr std::int64_t borne = std::int64_t{1} << 17;
+constexpr std::size_t mots = borne / 64;
+static_assert(cible_max * plaque_max < borne &&
+              cible_max + plaque_max * (plaque_max - 1) + 64 < borne);
+
+// The masks by growing size, so that a subset's parts are built before it.
+constexpr std::array<Masque, nombre_masques - 2> par_taille = [] {
+    std::array<Masque, nombre_masques - 2> ordre{};
+    std::size_t n = 0;
+    for (int t = 1; t < nombre_plaques; ++t) {
+        for (Masque m = 1; m + 1 < nombre_masques; ++m) {
+            if (taille(m) == t) {
+                ordre[n++] = m;
+            }
+        }
+    }
+    return ordre;
+}();
+
+// The 64 bits from bit `pos` on, those out of the bits read as 0.
+std::uint64_t extraire(const std::vector<std::uint64_t>& b, std::int64_t pos) {
+    if (pos >= borne || pos <= -64) {
+        return 0;
+    }
+    if (pos < 0) {
+        return b[0] << -pos;
+    }
+    const auto w = static_cast<std::size_t>(pos >> 6);
+    const int s = static_cast<int>(pos & 63);
+    std::uint64_t r = b[w] >> s;
+    if (s != 0 && w + 1 < mots) {
+        r |= b[w + 1] << (64 - s);
+    }
+    return r;
+}
+
+bool lire(const std::vector<std::uint64_t>& b, std::int64_t v) {
+    return v >= 0 && v < borne && (b[static_cast<std::size_t>(v >> 6)] >> (v & 63) & 1) != 0;
+}
+
+// Each value from lo to hi that `b` holds.
+template <typename Voir>
+void pour_chaque_bit(const std::vector<std::uint64_t>& b, std::int64_t lo, std::int64_t hi,
+                     Voir&& voir) {
+    lo = std::max<std::int64_t>(lo, 0);
+    hi = std::min(hi, borne - 1);
+    for (std::int64_t w = lo >> 6; w <= hi >> 6 && lo <= hi; ++w) {
+        std::uint64_t m = b[static_cast<std::size_t>(w)];
+        if (w == lo >> 6) {
+            m &= ~std::uint64_t{0} << (lo & 63);
+        }
+        if (w == hi >> 6 && (hi & 63) != 63) {
+            m &= (std::uint64_t{1} << ((hi & 63) + 1)) - 1;
+        }
+        for (; m != 0; m &= m - 1) {
+            voir(w * 64 + std::countr_zero(m));
+        }
+    }
+}
+
+} // namespace
+
+Atteintes::Atteintes(int bas, int haut) : bas_(bas), haut_(haut), taille_(haut - bas + 1) {
+    for (const Masque m : par_taille) {
+        if (taille(m) >= 4) {
+            bits_[m].assign(mots, 0);
+        }
+    }
+}
+
+void Atteintes::construire(Masque m) {
+    std::vector<std::int64_t>& l = listes_[m];
+    l.clear();
+    const int n = taille(m);
+    if (n == 1) {
+        l.push_back(a_[static_cast<std::size_t>(std::countr_zero(m))]);
+        return;
+    }
+    if (n <= 3) {
+        pour_chaque_coupe(m, [&](Masque g, Masque d) {
+            for (const std::int64_t x : listes_[g]) {
+                for (const std::int64_t y : listes_[d]) {
+                    combiner(x, y, [&](std::int64_t r) { l.push_back(r); });
+                }
+            }
+        });
+        std::sort(l.begin(), l.end());
+        l.erase(std::unique(l.begin(), l.end()), l.end());
+        return;
+    }
+    Bits& b = bits_[m];
+    std::fill(b.begin(), b.end(), 0);
+    pour_chaque_coupe(m, [&](Masque g, Masque d) {
+        for (const std::int64_t x : listes_[g]) {
+            for (const std::int64_t y : listes_[d]) {
+                combiner(x, y, [&](std::int64_t r) {
+                    if (r >= borne) {
+                        if (n == 4) {
+                            l.push_back(r);
+                        }
+                        return;
+                    }
+                    std::uint64_t& w = b[static_cast<std::size_t>(r >> 6)];
+                    const std::uint64_t bit = std::uint64_t{1} << (r & 63);
+                    if (n == 4 && (w & bit) == 0) {
+                        l.push_back(r);
+                    }
+                    w |= bit;
+                });
+            }
+        }
+    });
+}
+
+void Atteintes::marquer_liste(Masque m) {
+    for (const std::int64_t v : listes_[m]) {
+        if (v >= bas_ && v <= haut_) {
+            cibles_[static_cast<std::size_t>((v - bas_) >> 6)] |= std::uint64_t{1}
+                                                                  << ((v - bas_) & 63);
+        }
+    }
+}
+
+void Atteintes::marquer_bits(const Bits& b) {
+    for (std::size_t w = 0; w * 64 < static_cast<std::size_t>(taille_); ++w) {
+        cibles_[w] |= extraire(b, bas_ + static_cast<std::int64_t>(w) * 64);
+    }
+}
+
+void Atteintes::combiner_bits(std::int64_t x, const Bits& b,
+                              const std::vector<std::int64_t>* liste) {
+    const auto noter = [&](std::int64_t t) {
+        if (t >= bas_ && t <= haut_) {
+            cibles_[static_cast<std::size_t>((t - bas_) >> 6)] |= std::uint64_t{1}
+                                                                  << ((t - bas_) & 63);
+        }
+    };
+    for (std::size_t w = 0; w * 64 < static_cast<std::size_t>(taille_); ++w) {
+        const std::int64_t t = bas_ + static_cast<std::int64_t>(w) * 64;
+        cibles_[w] |= extraire(b, t - x) | extraire(b, t + x); // y + x, y - x
+    }
+    pour_chaque_bit(b, x - haut_, x - bas_, [&](std::int64_t y) { noter(x - y); });
+    if (x < 2) {
+        return; // y times or over 1 is y, already marked
+    }
+    pour_chaque_bit(b, (bas_ + x - 1) / x, haut_ / x, [&](std::int64_t y) { noter(x * y); });
+    for (std::int64_t y = std::max<std::int64_t>(1, (x + haut_ - 1) / haut_); y <= x / bas_; ++y) {
+        if (x % y == 0 && lire(b, y)) {
+            noter(x / y);
+        }
+    }
+    // y / x: asked only of the targets not met yet.
+    for (std::size_t w = 0; w * 64 < static_cast<std::size_t>(taille_); ++w) {
+        for (std::uint64_t z = ~cibles_[w]; z != 0; z &= z - 1) {
+            const std::int64_t t = bas_ + static_cast<std::int64_t>(w) * 64 + std::countr_zero(z);
+            if (t > haut_ || t * x >= borne) {
+                break;
+            }
+            if (lire(b, t * x)) {
+                noter(t);
+            }
+        }
+    }
+    if (liste != nullptr && haut_ * x >= borne) {
+        for (const std::int64_t y : *liste) {
+            if (y >= borne && y % x == 0) {
+                noter(y / x);
+            }
+        }
+    }
+}
+
+void Atteintes::combiner_listes(Masque g, Masque d) {
+    for (const std::int64_t x : listes_[g]) {
+        for (const std::int64_t y : listes_[d]) {
+            combiner(x, y, [&](std::int64_t t) {
+                if (t >= bas_ && t <= haut_) {
+                    cibles_[static_cast<std::size_t>((t - bas_) >> 6)] |= std::uint64_t{1}
+                                                                          << ((t - bas_) & 63);
+                }
+            });
+        }
+    }
+}
+
+int Atteintes::atteintes() const {
+    int n = 0;
+    for (std::size_t w = 0; w < cibles_.size(); ++w) {
+        std::uint64_t m = cibles_[w];
+        const std::int64_t reste = taille_ - static_cast<std::int64_t>(w) * 64;
+        if (reste <= 0) {
+            break;
+        }
+        if (reste < 64) {
+            m &= (std::uint64_t{1} << reste) - 1;
+        }
+        n += std::popcount(m);
+    }
+    return n;
+}
+
+int Atteintes::compter(const Nombres& a) {
+    Masque changes = 0;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        if (!pret_ || a[k] != a_[k]) {
+            changes |= Masque{1} << k;
+        }
+    }
+    a_ = a;
+    pret_ = true;
+    for (const Masque m : par_taille) {
+        if ((m & changes) != 0) {
+            construire(m);
+        }
+    }
+    cibles_.fill(0);
+    for (const Masque m : par_taille) {
+        if (taille(m) <= 3) {
+            marquer_liste(m);
+        } else {
+            marquer_bits(bits_[m]);
+        }
+    }
+    constexpr Masque tout = nombre_masques - 1;
+    for (int k = 0; k < nombre_plaques && !toutes(); ++k) {
+        combiner_bits(a[static_cast<std::size_t>(k)], bits_[tout ^ (Masque{1} << k)], nullptr);
+    }
+    pour_chaque_coupe(tout, [&](Masque g, Masque d) {
+        if (toutes()) {
+            return true;
+        }
+        if (taille(g) == 3) {
+            combiner_listes(g, d);
+        } else if (taille(g) == 2 || taille(d) == 2) {
+            const Masque paire = taille(g) == 2 ? g : d;
+            const Masque quatre = tout ^ paire;
+            for (const std::int64_t x : listes_[paire]) {
+                combiner_bits(x, bits_[quatre], &listes_[quatre]);
+            }
+        }
+        return false;
+    });
+    return atteintes();
+}
+
+} // namespace tavelor
