@@ -40,6 +40,10 @@ int terminer(std::ostream& sortie, const SortieFd& tampon, int statut) {
         signaler_errno("écriture impossible", tampon.erreur());
         return statut_erreur;
     }
+    if (tampon.memoire_epuisee()) {
+        signaler("tavelor-solve : mémoire insuffisante\n");
+        return statut_erreur;
+    }
     return statut;
 }
 
