@@ -116,7 +116,8 @@ SortieFd::int_type SortieFd::overflow(int_type c) {
 }
 
 int SortieFd::sync() {
-    return vider(pptr()) ? 0 : -1;
+    // Out of memory for a long line, only what came before it goes out: the line is lost.
+    return vider(memoire_epuisee_ ? apres_la_derniere_ligne(pbase(), pptr()) : pptr()) ? 0 : -1;
 }
 
 EntreeFd::EntreeFd(int fd) : fd_(fd), tampon_(taille_tampon) {
