@@ -10,6 +10,7 @@
 #include <malloc.h>
 #include <new>
 #include <sys/mman.h>
+#include <thread>
 
 namespace tavelor::console {
 namespace {
@@ -53,6 +54,20 @@ class Marge {
 void une_seule_arene() {
 #ifdef M_ARENA_MAX
     ::mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+void arenes_pour_la_limite(std::uint64_t octets) {
+#ifdef M_ARENA_MAX
+    // What glibc reserves for each arena past the first, on 64-bit systems, and what is left to
+    // the work whatever the arenas.
+    constexpr std::uint64_t par_arene = 64ull * 1024 * 1024;
+    constexpr std::uint64_t pour_le_travail = 256ull * 1024 * 1024;
+    const unsigned coeurs = std::max(1u, std::thread::hardware_concurrency());
+    const std::uint64_t libres = octets > pour_le_travail ? octets - pour_le_travail : 0;
+    // glibc's own bound without a limit: eight a core.
+    const std::uint64_t arenes = std::min<std::uint64_t>(1 + libres / par_arene, 8ull * coeurs);
+    ::mallopt(M_ARENA_MAX, static_cast<int>(arenes));
 #endif
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -20,6 +21,10 @@ namespace tavelor::console {
 // allocates once a thread loses no time on one arena for all; work that allocates at every
 // step would wait on its lock.
 void une_seule_arene();
+
+// Under a limit on the address space, as many arenas as it holds past 256 MiB kept for the work
+// (one at least, the first reserving nothing), so that threads do not all wait on one.
+void arenes_pour_la_limite(std::uint64_t octets);
 
 // Answers the work in one place of the ring, on the thread that took it.
 using Ouvrier = std::function<void(std::size_t place)>;
