@@ -212,13 +212,19 @@ CompteRendu resoudre_lignes_en_parallele(std::istream& entrees, std::ostream& so
     std::exception_ptr echec_lecture;
     try {
         compte_rendu.erreur_lecture =
-            lire_lignes(entrees, [&](std::string_view entree, std::size_t ligne) {
+            lire_lignes(entrees, [&](std::string& entree, std::size_t ligne) {
                 Lot& lot = atelier.en_cours();
                 if (lot.entrees.empty()) {
                     lot.premiere_ligne = ligne;
                 }
-                lot.entrees.emplace_back(entree);
                 lot.octets += entree.size();
+                // A long line is handed over, not copied: two of it would be held while it is
+                // answered, and the reader's buffer would keep its size for the rest of the run.
+                if (entree.size() >= octets_par_lot) {
+                    lot.entrees.push_back(std::move(entree));
+                } else {
+                    lot.entrees.emplace_back(entree);
+                }
                 const bool en_attente = cadence.en_attente();
                 if (!en_attente || lot.entrees.size() == entrees_par_lot ||
                     lot.octets >= octets_par_lot) {
