@@ -132,11 +132,13 @@ int lancer(std::span<const char* const> arguments) {
 
 // Under a limit on the address space, the C library's heap of 64 MiB a thread soon cannot be
 // mapped, and a thread then tries again and again as it allocates, which made the work hundreds of
-// times slower: one heap serves every thread. Without a limit each keeps its own.
+// times slower; one heap for every thread made them wait on it, two to three times slower. As
+// many heaps serve the threads as the limit holds past what the work keeps (under 320 MiB, one).
+// Without a limit each keeps its own.
 void heap_pour_la_limite() {
     struct rlimit limite {};
     if (::getrlimit(RLIMIT_AS, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY) {
-        une_seule_arene();
+        arenes_pour_la_limite(limite.rlim_cur);
     }
 }
 

@@ -114,14 +114,22 @@ int calculer(const ReglagesBilan& options, int taches_demandees, bool json, Tabl
     // Every set is in flight at once: a set's answers are small, and a worker is never held up
     // behind a slow set, nor behind one whose thread the system set aside.
     std::vector<Place> places(jeux.size());
+    // Its lines, as they come, in place of the summary; what it keeps is made before the threads.
+    std::optional<TableauBilan> tableau;
+    if (demande != Tableau::aucun) {
+        tableau.emplace(demande, options.bas, options.haut, json, jeux.size(), grandes);
+    }
     une_seule_arene();
-    Equipe equipe(static_cast<std::size_t>(demandees), places.size(), [&]() -> Ouvrier {
+    // Gone, with each thread's memory, before the end of the output is written.
+    std::optional<Equipe> pool;
+    pool.emplace(static_cast<std::size_t>(demandees), places.size(), [&]() -> Ouvrier {
         auto repondeur = std::make_shared<Repondeur>();
         return [&, repondeur](std::size_t k) {
             Place& p = places[k];
             p.reponses = repondeur->repondre(jeux[p.jeu].plaques, options.bas, options.haut);
         };
     });
+    Equipe& equipe = *pool;
     const int lancees = static_cast<int>(equipe.lancer(static_cast<std::size_t>(demandees)));
     if (lancees == 0) {
         signaler("tavelor-solve : mémoire insuffisante\n");
@@ -131,11 +139,6 @@ int calculer(const ReglagesBilan& options, int taches_demandees, bool json, Tabl
         signaler(peu_de_taches(demandees, lancees));
     }
 
-    // Its lines, as they come, in place of the summary.
-    std::optional<TableauBilan> tableau;
-    if (demande != Tableau::aucun) {
-        tableau.emplace(demande, options.bas, options.haut, json, grandes);
-    }
     const bool lignes_au_fil = options.csv || (demande == Tableau::par_jeu && !json);
     Progression progression(jeux.size(), lignes_au_fil && meme_terminal());
     Totaux totaux;
@@ -191,9 +194,11 @@ int calculer(const ReglagesBilan& options, int taches_demandees, bool json, Tabl
         return statut_ok;
     }
     progression.effacer();
+    pool.reset();
+    std::vector<Place>().swap(places);
 
     if (tableau) {
-        sortie_texte << tableau->fin();
+        tableau->fin(jeux, sortie_texte);
     } else if (json) {
         sortie_texte << objet_json_bilan(totaux, options.bas, options.haut, grandes) << '\n';
     } else if (!options.csv) {

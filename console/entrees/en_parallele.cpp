@@ -49,6 +49,12 @@ struct Lot {
 };
 
 void repondre_lot(Lot& lot, const Reglages& reglages) {
+    // A lot handed back by a thread that ran out of memory is answered again from its start.
+    lot.reponses = std::string();
+    lot.fins.clear();
+    lot.raisons.clear();
+    lot.une_rejetee = false;
+    lot.echec = nullptr;
     std::ostringstream flux;
     // Memory running out while an answer is written escapes instead of only failing the stream.
     flux.exceptions(std::ios::badbit);
@@ -94,10 +100,16 @@ class Atelier {
   public:
     Atelier(const Reglages& reglages, std::size_t taches)
         : reglages_(reglages), lots_(taches * lots_par_tache),
-          equipe_(taches, lots_.size(), [this] {
-              return preparer(reglages_) ? Ouvrier([this](std::size_t place) { repondre(place); })
-                                         : Ouvrier();
-          }) {}
+          equipe_(
+              taches, lots_.size(),
+              [this] {
+                  return preparer(reglages_) ? Ouvrier([this](std::size_t place) {
+                      repondre(place);
+                      rendre_si_manque(lots_[place]);
+                  })
+                                             : Ouvrier();
+              },
+              true) {}
 
     // The lot being filled; empty() until its first entry.
     Lot& en_cours() { return lots_[equipe_.en_cours()]; }
@@ -116,7 +128,8 @@ class Atelier {
     // Waits for the oldest lot in flight and writes its answers; false when the output fails or
     // an answer threw, which echec() then gives.
     bool ecrire_premier(std::ostream& sortie, bool chaque_reponse, CompteRendu& compte_rendu) {
-        Lot& lot = lots_[*equipe_.attendre_premier()];
+        Lot& lot = lots_[*equipe_.attendre_premier(std::nullopt,
+                                                   [this](std::size_t place) { repondre(place); })];
         std::size_t debut = 0;
         for (std::size_t e = 0; e < lot.fins.size(); ++e) {
             sortie.write(lot.reponses.data() + debut,
@@ -144,6 +157,20 @@ class Atelier {
 
   private:
     void repondre(std::size_t place) { repondre_lot(lots_[place], reglages_); }
+
+    // On a worker, memory run out is thrown to the pool, which hands the lot to the threads
+    // left, or to this one when none is; this one writes what it answered before its own.
+    static void rendre_si_manque(const Lot& lot) {
+        if (!lot.echec) {
+            return;
+        }
+        try {
+            std::rethrow_exception(lot.echec);
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (...) {
+        }
+    }
 
     const Reglages& reglages_;
     std::vector<Lot> lots_;
@@ -185,13 +212,19 @@ CompteRendu resoudre_lignes_en_parallele(std::istream& entrees, std::ostream& so
     std::exception_ptr echec_lecture;
     try {
         compte_rendu.erreur_lecture =
-            lire_lignes(entrees, [&](std::string_view entree, std::size_t ligne) {
+            lire_lignes(entrees, [&](std::string& entree, std::size_t ligne) {
                 Lot& lot = atelier.en_cours();
                 if (lot.entrees.empty()) {
                     lot.premiere_ligne = ligne;
                 }
-                lot.entrees.emplace_back(entree);
                 lot.octets += entree.size();
+                // A long line is handed over, not copied: two of it would be held while it is
+                // answered, and the reader's buffer would keep its size for the rest of the run.
+                if (entree.size() >= octets_par_lot) {
+                    lot.entrees.push_back(std::move(entree));
+                } else {
+                    lot.entrees.emplace_back(entree);
+                }
                 const bool en_attente = cadence.en_attente();
                 if (!en_attente || lot.entrees.size() == entrees_par_lot ||
                     lot.octets >= octets_par_lot) {

@@ -26,7 +26,7 @@ Reponse resoudre_entree(std::string_view entree, const Reglages& reglages, std::
 }
 
 int lire_lignes(std::istream& entrees,
-                const std::function<bool(std::string_view entree, std::size_t ligne)>& traiter) {
+                const std::function<bool(std::string& entree, std::size_t ligne)>& traiter) {
     assert(traiter);
     int erreur_lecture = 0;
     // A stream turns whatever a read throws into its bad state: asking it to throw instead lets

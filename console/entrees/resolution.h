@@ -36,9 +36,10 @@ struct CompteRendu {
 // so does an interruption of the program, between two entries: a line read meanwhile is dropped.
 // Expects `traiter` set.
 // Returns the errno of a failed read, 0 when the input was read to its end; running out of
-// memory escapes as std::bad_alloc. Memory grows only with the longest line.
+// memory escapes as std::bad_alloc. Memory grows only with the longest line. `traiter` may take
+// the line's text away (move it): the next read starts afresh.
 int lire_lignes(std::istream& entrees,
-                const std::function<bool(std::string_view entree, std::size_t ligne)>& traiter);
+                const std::function<bool(std::string& entree, std::size_t ligne)>& traiter);
 
 // Answers each entry lire_lignes reads, in turn. After each entry the output is flushed when
 // `vider` says so (always when it is empty), then its reason, if any, goes to standard error. Stops

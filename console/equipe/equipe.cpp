@@ -5,10 +5,12 @@
 #include "console/signaux/interruption.h"
 #include "console/sortie/secours.h"
 
+#include <algorithm>
 #include <cassert>
 #include <malloc.h>
 #include <new>
 #include <sys/mman.h>
+#include <thread>
 
 namespace tavelor::console {
 namespace {
@@ -55,8 +57,24 @@ void une_seule_arene() {
 #endif
 }
 
-Equipe::Equipe(std::size_t taches, std::size_t places, std::function<Ouvrier()> embaucher)
-    : embaucher_(std::move(embaucher)), taches_(taches), faits_(places, false), echecs_(places) {
+void arenes_pour_la_limite(std::uint64_t octets) {
+#ifdef M_ARENA_MAX
+    // What glibc reserves for each arena past the first, on 64-bit systems, and what is left to
+    // the work whatever the arenas.
+    constexpr std::uint64_t par_arene = 64ull * 1024 * 1024;
+    constexpr std::uint64_t pour_le_travail = 256ull * 1024 * 1024;
+    const unsigned coeurs = std::max(1u, std::thread::hardware_concurrency());
+    const std::uint64_t libres = octets > pour_le_travail ? octets - pour_le_travail : 0;
+    // glibc's own bound without a limit: eight a core.
+    const std::uint64_t arenes = std::min<std::uint64_t>(1 + libres / par_arene, 8ull * coeurs);
+    ::mallopt(M_ARENA_MAX, static_cast<int>(arenes));
+#endif
+}
+
+Equipe::Equipe(std::size_t taches, std::size_t places, std::function<Ouvrier()> embaucher,
+               bool relais)
+    : embaucher_(std::move(embaucher)), taches_(taches), relais_(relais), faits_(places, false),
+      echecs_(places) {
     assert(taches > 0 && places > 0);
     // Handing a place back must not need memory: it is done when there is none.
     rendues_.reserve(places);
@@ -122,8 +140,9 @@ bool Equipe::faire(const Ouvrier& ouvrier, std::size_t place, bool peut_rendre) 
     }
     {
         const std::lock_guard<std::mutex> verrou(mutex_);
-        if (echec && peut_rendre && vivants_ > 1) {
-            // Out of memory while others run: the place goes back to them, and this thread ends.
+        if (echec && peut_rendre && (vivants_ > 1 || relais_)) {
+            // Out of memory while others run, or the caller takes over: the place goes back to
+            // them, and this thread ends, its memory with it.
             --vivants_;
             manque_ = true;
             rendues_.push_back(place);
@@ -135,6 +154,7 @@ bool Equipe::faire(const Ouvrier& ouvrier, std::size_t place, bool peut_rendre) 
     }
     if (peut_rendre) {
         travail_.notify_one();
+        fini_.notify_one();
         return false;
     }
     fini_.notify_one();
@@ -222,19 +242,38 @@ void Equipe::soumettre(const Ouvrier& ici) {
     }
 }
 
-std::optional<std::size_t>
-Equipe::attendre_premier(std::optional<std::chrono::milliseconds> delai) {
+std::optional<std::size_t> Equipe::attendre_premier(std::optional<std::chrono::milliseconds> delai,
+                                                    const Ouvrier& ici) {
     assert(!vide());
     const std::size_t place = rendus_ % places();
     std::unique_lock<std::mutex> verrou(mutex_);
     const auto fait = [&] { return static_cast<bool>(faits_[place]); };
-    if (!delai) {
-        fini_.wait(verrou, fait);
-    } else if (!fait() && (delai->count() == 0 || !fini_.wait_for(verrou, *delai, fait))) {
-        // A mere look takes no timed wait: done at every entry, even a wait of nothing cost a
-        // system call each and made this thread a waiter the workers had to wake, which ran the
-        // entries on every core at a third of their speed.
-        return std::nullopt;
+    // Every thread ended for want of memory: nothing not done is under way any more.
+    const auto a_reprendre = [&] { return relais_ && ici && lancees_ > 0 && vivants_ == 0; };
+    const auto pret = [&] { return fait() || a_reprendre(); };
+    while (!fait()) {
+        if (a_reprendre()) {
+            // The oldest place not done was handed back, or never taken: this thread takes it.
+            const auto rendue = std::find(rendues_.begin(), rendues_.end(), place);
+            if (rendue != rendues_.end()) {
+                rendues_.erase(rendue);
+            } else {
+                assert(pris_ == rendus_);
+                ++pris_;
+            }
+            verrou.unlock();
+            faire(ici, place, false);
+            verrou.lock();
+            continue;
+        }
+        if (!delai) {
+            fini_.wait(verrou, pret);
+        } else if (delai->count() == 0 || !fini_.wait_for(verrou, *delai, pret)) {
+            // A mere look takes no timed wait: done at every entry, even a wait of nothing cost a
+            // system call each and made this thread a waiter the workers had to wake, which ran
+            // the entries on every core at a third of their speed.
+            return std::nullopt;
+        }
     }
     if (echecs_[place]) {
         std::rethrow_exception(echecs_[place]);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -21,6 +22,10 @@ namespace tavelor::console {
 // step would wait on its lock.
 void une_seule_arene();
 
+// Under a limit on the address space, as many arenas as it holds past 256 MiB kept for the work
+// (one at least, the first reserving nothing), so that threads do not all wait on one.
+void arenes_pour_la_limite(std::uint64_t octets);
+
 // Answers the work in one place of the ring, on the thread that took it.
 using Ouvrier = std::function<void(std::size_t place)>;
 
@@ -34,13 +39,18 @@ class Equipe {
     // core's memory (preter_memoire_du_fil); `embaucher` then runs on it and sets it up: it gives
     // what answers a place there, or nothing when the thread cannot have what it needs (it then
     // stops). Expects taches > 0 and places > 0.
-    Equipe(std::size_t taches, std::size_t places, std::function<Ouvrier()> embaucher);
+    // `relais`: the caller answers, in attendre_premier(), what the last thread running hands back
+    // when it runs out of memory; without it, that thread fails the place instead.
+    Equipe(std::size_t taches, std::size_t places, std::function<Ouvrier()> embaucher,
+           bool relais = false);
     // Stops the threads once each has answered the place it holds, and joins them.
     ~Equipe();
     Equipe(const Equipe&) = delete;
     Equipe& operator=(const Equipe&) = delete;
 
     std::size_t places() const { return faits_.size(); }
+    // How many threads were started, by lancer() or soumettre().
+    std::size_t lancees() const { return lancees_; }
 
     // Starts threads one after another until n more run, within `taches`, or until one cannot:
     // no memory for its stack, or it could not set itself up. From the first that cannot, none
@@ -62,8 +72,10 @@ class Equipe {
     // The oldest place in flight once it is answered, waiting at most `delai` when given:
     // nothing when it is not answered by then. Rethrows what answering it threw. Expects
     // !vide().
+    // With `relais` and `ici`, once no thread runs any more, `ici` answers it on this thread.
     std::optional<std::size_t>
-    attendre_premier(std::optional<std::chrono::milliseconds> delai = std::nullopt);
+    attendre_premier(std::optional<std::chrono::milliseconds> delai = std::nullopt,
+                     const Ouvrier& ici = {});
     // Gives the oldest place back, once what it held is used. Expects it answered.
     void rendre_premier();
 
@@ -81,6 +93,7 @@ class Equipe {
 
     std::function<Ouvrier()> embaucher_;
     std::size_t taches_;
+    bool relais_;
     // Written by the caller's thread only; soumis_ under the mutex too, for the workers.
     std::size_t lancees_ = 0;
     std::vector<pthread_t> fils_;

@@ -117,18 +117,20 @@ int lancer_generer(const Options& options, std::ostream& sortie, bool terminal) 
     } else if (!r.graine) {
         signaler("tavelor-solve : graine " + std::to_string(demande.graine) + "\n");
     }
+    // The threads start with the first lot, once the core's state for the run is made: what
+    // they cannot have is left to those that started, or to this thread alone.
     MesureEnEquipe equipe(options.taches);
-    if (equipe.lancees() == 0) {
-        signaler("tavelor-solve : mémoire insuffisante\n");
-        return statut_erreur;
-    }
-    if (equipe.lancees() < equipe.demandees() && options.taches > 0) {
-        signaler(peu_de_taches(equipe.demandees(), equipe.lancees()));
-    }
+    bool dit = options.taches == 0;
     return ecrire_generation(
         demande, options.reglages.json, sortie, terminal,
-        [&](std::span<const Tirage> lot, std::span<Faits> faits) { equipe.mesurer(lot, faits); },
-        lot_en_equipe(equipe.lancees()));
+        [&](std::span<const Tirage> lot, std::span<Faits> faits) {
+            equipe.mesurer(lot, faits);
+            if (!dit && equipe.lancees() < equipe.demandees()) {
+                signaler(peu_de_taches(equipe.demandees(), equipe.lancees()));
+            }
+            dit = true;
+        },
+        lot_en_equipe(equipe.demandees()));
 }
 
 } // namespace tavelor::console

@@ -29,13 +29,13 @@ std::size_t taches_voulues(int taches) {
 struct MesureEnEquipe::Etat {
     explicit Etat(std::size_t taches)
         : demandees(taches), indices(taches * places_par_tache),
-          equipe(taches, taches * places_par_tache, [this] { return ouvrier(); }) {}
+          equipe(
+              taches, taches * places_par_tache, [this] { return ouvrier(); }, true) {}
 
     // Set by the caller before it hands a place over, read by the thread that answers it.
     std::span<const Tirage> lot;
     std::span<Faits> faits;
     std::size_t demandees;
-    std::size_t lancees = 0;
     // The draw of the lot each place holds.
     std::vector<std::size_t> indices;
     Equipe equipe;
@@ -48,9 +48,8 @@ struct MesureEnEquipe::Etat {
     }
 };
 
-MesureEnEquipe::MesureEnEquipe(int taches) : etat_(std::make_unique<Etat>(taches_voulues(taches))) {
-    etat_->lancees = etat_->equipe.lancer(etat_->demandees);
-}
+MesureEnEquipe::MesureEnEquipe(int taches)
+    : etat_(std::make_unique<Etat>(taches_voulues(taches))) {}
 
 MesureEnEquipe::~MesureEnEquipe() = default;
 
@@ -59,7 +58,7 @@ int MesureEnEquipe::demandees() const {
 }
 
 int MesureEnEquipe::lancees() const {
-    return static_cast<int>(etat_->lancees);
+    return static_cast<int>(etat_->equipe.lancees());
 }
 
 void MesureEnEquipe::mesurer(std::span<const Tirage> lot, std::span<Faits> faits) {
@@ -82,7 +81,7 @@ void MesureEnEquipe::mesurer(std::span<const Tirage> lot, std::span<Faits> faits
             break;
         }
         try {
-            if (!equipe.attendre_premier(std::chrono::milliseconds(100))) {
+            if (!equipe.attendre_premier(std::chrono::milliseconds(100), ici)) {
                 continue;
             }
         } catch (...) {

@@ -16,7 +16,8 @@ struct MesureInterrompue {};
 
 class MesureEnEquipe {
   public:
-    // Starts up to `taches` workers (0: one per core); lancees() says how many run.
+    // Up to `taches` workers (0: one per core), started as the first lot is handed over, once
+    // the core has made what it keeps for the whole run; with none, this thread measures.
     explicit MesureEnEquipe(int taches);
     // Stops the workers and joins them.
     ~MesureEnEquipe();
@@ -24,6 +25,7 @@ class MesureEnEquipe {
     MesureEnEquipe& operator=(const MesureEnEquipe&) = delete;
 
     int demandees() const;
+    // How many run, once a lot was measured.
     int lancees() const;
 
     // The core's Mesurer: returns once faits[k] holds lot[k]'s facts for every k. An exception

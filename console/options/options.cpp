@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "console/options/options.h"
 
+#include "base/citation.h"
 #include "console/questions/questions.h"
 #include "jeu/hasard_graine.h"
 #include "partie/du_jour.h"
@@ -411,7 +412,7 @@ std::string hors_mode(std::string_view nom, Modes connus, Mode mode) {
             return std::string(nom) + " ne sert qu'avec " + std::string(m.option);
         }
     }
-    return "option inconnue « " + std::string(nom) + " »";
+    return "option inconnue « " + citer(nom) + " »";
 }
 
 // An argument as an option reads it: "--nom=valeur" gives its value with it.
@@ -489,8 +490,7 @@ std::optional<std::string> lire_option(std::span<const char* const> arguments, s
     const Option* o = trouver(mot.nom, resultat.mode);
     const auto q = question(mot.nom, resultat.mode);
     if (mot.valeur && !prend_valeur(mot.nom)) {
-        return std::string(mot.nom) + " ne prend pas de valeur : « " + std::string(arguments[k]) +
-               " »";
+        return std::string(mot.nom) + " ne prend pas de valeur : « " + citer(arguments[k]) + " »";
     }
     if (q) {
         // Given twice, a question is asked once.
@@ -528,7 +528,7 @@ std::optional<std::string> lire_option(std::span<const char* const> arguments, s
         if (!o->valeur(v, resultat)) {
             const std::string faute = resultat.faute ? " (" + *resultat.faute + ")" : "";
             resultat.faute.reset();
-            return std::string(o->attendu) + " : « " + std::string(v) + " »" + faute;
+            return std::string(o->attendu) + " : « " + citer(v) + " »" + faute;
         }
     }
     return std::nullopt;
@@ -589,10 +589,9 @@ Options lire_options(std::span<const char* const> arguments) {
                 continue;
             }
             if (argument.starts_with("--")) {
-                resultat.erreur =
-                    usage(sans_entree ? nom_mode + " ne prend pas l'option « " +
-                                            std::string(argument) + " »"
-                                      : "option inconnue « " + std::string(argument) + " »");
+                resultat.erreur = usage(
+                    sans_entree ? nom_mode + " ne prend pas l'option « " + citer(argument) + " »"
+                                : "option inconnue « " + citer(argument) + " »");
                 return resultat;
             }
         }
@@ -602,7 +601,7 @@ Options lire_options(std::span<const char* const> arguments) {
         }
         if (sans_entree) {
             resultat.erreur =
-                usage(nom_mode + " ne lit pas d'entrée : « " + std::string(argument) + " »");
+                usage(nom_mode + " ne lit pas d'entrée : « " + citer(argument) + " »");
             return resultat;
         }
         if (resultat.entree) {

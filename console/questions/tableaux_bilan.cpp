@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 // The JSON object holds the whole game, so it goes out only at the end, as the summary does; the
-// sets' objects are kept written, a few tens of bytes each.
+// sets' counts are kept, a few bytes each, and written at the end a set at a time.
 #include "console/questions/tableaux_bilan.h"
 
 #include "console/sortie/json.h"
 
 namespace tavelor::console {
 
-TableauBilan::TableauBilan(Tableau tableau, int bas, int haut, bool json,
+TableauBilan::TableauBilan(Tableau tableau, int bas, int haut, bool json, std::size_t jeux,
                            const GrandesPlaques& grandes)
     : tableau_(tableau), bas_(bas), haut_(haut), json_(json), grandes_(grandes),
-      par_cible_(bas, haut) {}
+      par_cible_(bas, haut) {
+    if (tableau_ == Tableau::par_jeu && json_) {
+        par_jeu_.reserve(jeux);
+    }
+}
 
 std::string TableauBilan::entete() const {
     if (json_) {
@@ -29,12 +33,7 @@ void TableauBilan::ajouter(const JeuHasard& jeu, const Reponses& reponses, std::
     }
     const ParJeu p = par_jeu(reponses);
     if (json_) {
-        objets_ += objets_.empty() ? "" : ",";
-        ObjetJson objet(objets_);
-        objet.champ("plaques", jeu.plaques);
-        objet.champ("cibles_atteintes", p.atteintes);
-        objet.champ("premiere_manquee", p.premiere_manquee);
-        objet.fermer();
+        par_jeu_.push_back(p);
         return;
     }
     for (const std::int32_t plaque : jeu.plaques) {
@@ -47,26 +46,42 @@ void TableauBilan::ajouter(const JeuHasard& jeu, const Reponses& reponses, std::
     lignes += '\n';
 }
 
-std::string TableauBilan::fin() const {
+void TableauBilan::fin(std::span<const JeuHasard> jeux, std::ostream& sortie) const {
+    std::string morceau;
+    const auto ecrire = [&] {
+        sortie.write(morceau.data(), static_cast<std::streamsize>(morceau.size()));
+        morceau.clear();
+    };
     if (tableau_ == Tableau::par_jeu) {
         if (!json_) {
-            return "";
+            return;
         }
-        std::string objet = "{\"cibles\":";
-        ObjetJson cibles(objet);
+        morceau = "{\"cibles\":";
+        ObjetJson cibles(morceau);
         cibles.champ("min", bas_);
         cibles.champ("max", haut_);
         cibles.fermer();
         if (!grandes_.standard()) {
-            objet += ",\"valeurs_grandes\":";
-            ecrire_valeur(objet, grandes_.valeurs);
+            morceau += ",\"valeurs_grandes\":";
+            ecrire_valeur(morceau, grandes_.valeurs);
         }
-        return objet + ",\"par_jeu\":[" + objets_ + "]}\n";
+        morceau += ",\"par_jeu\":[";
+        for (std::size_t k = 0; k < par_jeu_.size() && k < jeux.size(); ++k) {
+            morceau += k == 0 ? "" : ",";
+            ObjetJson objet(morceau);
+            objet.champ("plaques", jeux[k].plaques);
+            objet.champ("cibles_atteintes", par_jeu_[k].atteintes);
+            objet.champ("premiere_manquee", par_jeu_[k].premiere_manquee);
+            objet.fermer();
+            ecrire();
+        }
+        morceau += "]}\n";
+        ecrire();
+        return;
     }
-    std::string texte;
     std::optional<ObjetJson> objet;
     if (json_) {
-        objet.emplace(texte);
+        objet.emplace(morceau);
         objet->ouvrir("cibles");
         objet->champ("min", bas_);
         objet->champ("max", haut_);
@@ -85,20 +100,22 @@ std::string TableauBilan::fin() const {
             objet->champ("jeux", par_cible_.total(k));
             objet->champ("grandes", grandes);
             objet->fermer();
+            ecrire();
             continue;
         }
-        texte += std::to_string(cible) + ',' + std::to_string(par_cible_.total(k));
+        morceau += std::to_string(cible) + ',' + std::to_string(par_cible_.total(k));
         for (const std::int64_t n : grandes) {
-            texte += ',' + std::to_string(n);
+            morceau += ',' + std::to_string(n);
         }
-        texte += '\n';
+        morceau += '\n';
+        ecrire();
     }
     if (objet) {
         objet->fermer();
         objet->fermer();
-        texte += '\n';
+        morceau += '\n';
     }
-    return texte;
+    ecrire();
 }
 
 } // namespace tavelor::console

@@ -5,8 +5,12 @@
 
 #include "bilan/par_cible.h"
 
+#include <cstddef>
 #include <optional>
+#include <ostream>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace tavelor::console {
 
@@ -14,10 +18,12 @@ namespace tavelor::console {
 enum class Tableau { aucun, par_cible, par_jeu };
 
 // Fed each set's answers in the sets' order, it gives the lines to write as they come (the CSV
-// lines of --par-jeu), and the rest once the game is whole.
+// lines of --par-jeu), and writes the rest once the game is whole.
 class TableauBilan {
   public:
-    TableauBilan(Tableau tableau, int bas, int haut, bool json, const GrandesPlaques& grandes = {});
+    // `jeux`: how many sets are to be added; what they need is made here, before the work.
+    TableauBilan(Tableau tableau, int bas, int haut, bool json, std::size_t jeux,
+                 const GrandesPlaques& grandes = {});
 
     // The CSV header row, or nothing.
     std::string entete() const;
@@ -25,8 +31,9 @@ class TableauBilan {
     // Adds what is to be written now to `lignes`.
     void ajouter(const JeuHasard& jeu, const Reponses& reponses, std::string& lignes);
 
-    // What is left to write once every set was added.
-    std::string fin() const;
+    // Writes what is left once every set of `jeux` was added, in their order: in pieces, a
+    // set or a target at a time, never whole in memory but in the output's buffer.
+    void fin(std::span<const JeuHasard> jeux, std::ostream& sortie) const;
 
   private:
     Tableau tableau_;
@@ -35,7 +42,7 @@ class TableauBilan {
     bool json_;
     GrandesPlaques grandes_;
     ParCible par_cible_;
-    std::string objets_; // --par-jeu --json: the sets' objects so far, comma separated
+    std::vector<ParJeu> par_jeu_; // --par-jeu --json: each set's, in the sets' order
 };
 
 } // namespace tavelor::console

@@ -25,13 +25,34 @@ std::atomic<void (*)()>& a_remettre() {
     return remettre;
 }
 
+// Whether a write that must end whole is under way, and whether a second signal came meanwhile.
+std::atomic<bool>& ecriture_en_cours() {
+    static std::atomic<bool> en_cours{false};
+    static_assert(std::atomic<bool>::is_always_lock_free);
+    return en_cours;
+}
+
+std::atomic<bool>& fin_pressee() {
+    static std::atomic<bool> pressee{false};
+    return pressee;
+}
+
 // The first signal is noted, and the work winds down; a second, of any of the three kinds, ends
-// the program at once by the first, for a user whose program stays blocked on a full pipe.
+// the program at once by the first, for a user whose program stays blocked on a full pipe, or
+// once the write under way to a file or a terminal is whole.
 void noter(int signal) {
     int premier = 0;
-    if (!signal_recu().compare_exchange_strong(premier, signal, std::memory_order_relaxed)) {
-        finir_par(premier);
+    if (signal_recu().compare_exchange_strong(premier, signal, std::memory_order_relaxed)) {
+        return;
     }
+    if (ecriture_en_cours().load()) {
+        fin_pressee().store(true);
+        // The write may have ended meanwhile, on another thread, without seeing it.
+        if (ecriture_en_cours().load()) {
+            return;
+        }
+    }
+    finir_par(premier);
 }
 
 sigset_t ensemble() {
@@ -47,6 +68,8 @@ sigset_t ensemble() {
 
 void guetter_interruptions() {
     signal_recu();
+    ecriture_en_cours();
+    fin_pressee();
     for (const int n : signaux) {
         struct sigaction avant {};
         if (::sigaction(n, nullptr, &avant) != 0 || avant.sa_handler == SIG_IGN) {
@@ -54,7 +77,9 @@ void guetter_interruptions() {
         }
         struct sigaction action {};
         action.sa_handler = noter;
-        sigemptyset(&action.sa_mask);
+        // Every signal waits while the handler runs: a second one does not nest inside the first
+        // before it is noted, and so cannot take its place.
+        sigfillset(&action.sa_mask);
         // No SA_RESTART: a blocking read or wait returns, and the loop around it sees the signal.
         action.sa_flags = SA_RESETHAND;
         ::sigaction(n, &action, nullptr);
@@ -85,6 +110,21 @@ void finir_par(int signal) {
 
 void avant_de_finir(void (*remettre)()) {
     a_remettre().store(remettre);
+}
+
+EcritureEntiere::EcritureEntiere() {
+    ecriture_en_cours().store(true);
+}
+
+EcritureEntiere::~EcritureEntiere() {
+    ecriture_en_cours().store(false);
+    finir_si_presse();
+}
+
+void finir_si_presse() {
+    if (fin_pressee().load()) {
+        finir_par(interruption());
+    }
 }
 
 SansInterruption::SansInterruption() {

@@ -23,6 +23,20 @@ int interruption();
 // (tcsetattr, write). nullptr: nothing.
 void avant_de_finir(void (*remettre)());
 
+// While one lives, a second signal does not end the program at once but when it is destroyed:
+// the write under way, to a file or a terminal, then ends whole. A write that cannot go on
+// (blocked, interrupted) ends it at once by calling finir_si_presse().
+class EcritureEntiere {
+  public:
+    EcritureEntiere();
+    ~EcritureEntiere();
+    EcritureEntiere(const EcritureEntiere&) = delete;
+    EcritureEntiere& operator=(const EcritureEntiere&) = delete;
+};
+
+// Ends the program by the first signal if a second one came during an EcritureEntiere.
+void finir_si_presse();
+
 // Blocks the three signals on the calling thread for its lifetime: threads started meanwhile
 // inherit the mask, so that a signal interrupts the main thread's blocking calls and not a
 // worker's.

@@ -3,9 +3,14 @@
 
 #include "console/signaux/interruption.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
+#include <cstring>
+#include <new>
+#include <optional>
 #include <poll.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -25,27 +30,47 @@ bool pas_pret(int erreur) {
     return erreur == EAGAIN || erreur == EWOULDBLOCK;
 }
 
+// A write to a pipe may block for ever, and a second signal must then end the program where it
+// stands; a write to a file or a terminal ends, and a second signal waits for it, so that no
+// line is left cut.
+bool abrite(int fd, bool terminal) {
+    struct stat etat {};
+    return terminal || (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode));
+}
+
+// Just past the last line end of [debut, fin), or debut when there is none.
+const char* apres_la_derniere_ligne(const char* debut, const char* fin) {
+    const void* fin_de_ligne = ::memrchr(debut, '\n', static_cast<std::size_t>(fin - debut));
+    return fin_de_ligne == nullptr ? debut : static_cast<const char*>(fin_de_ligne) + 1;
+}
+
 } // namespace
 
-SortieFd::SortieFd(int fd) : fd_(fd), terminal_(::isatty(fd) == 1), tampon_(taille_tampon) {
+SortieFd::SortieFd(int fd)
+    : fd_(fd), terminal_(::isatty(fd) == 1), abrite_(abrite(fd, terminal_)),
+      tampon_(taille_tampon) {
     assert(fd >= 0);
     setp(tampon_.data(), tampon_.data() + tampon_.size());
 }
 
 SortieFd::~SortieFd() {
-    vider();
+    vider(apres_la_derniere_ligne(pbase(), pptr()));
 }
 
-bool SortieFd::vider() {
-    const char* debut = pbase();
-    const char* fin = pptr();
+bool SortieFd::ecrire(const char* debut, const char* fin) {
+    std::optional<EcritureEntiere> entiere;
+    if (abrite_ && debut < fin) {
+        entiere.emplace();
+    }
     while (erreur_ == 0 && debut < fin) {
         const ssize_t ecrits = ::write(fd_, debut, static_cast<std::size_t>(fin - debut));
         if (ecrits < 0 && errno == EINTR) {
+            finir_si_presse();
             continue;
         }
         if (ecrits < 0 && pas_pret(errno)) {
             attendre(fd_, POLLOUT);
+            finir_si_presse();
             continue;
         }
         if (ecrits <= 0) {
@@ -54,13 +79,34 @@ bool SortieFd::vider() {
         }
         debut += ecrits;
     }
-    setp(tampon_.data(), tampon_.data() + tampon_.size());
     return erreur_ == 0;
 }
 
+bool SortieFd::vider(const char* fin) {
+    const bool ecrit = ecrire(pbase(), fin);
+    const char* reste = pptr();
+    const auto gardes = static_cast<std::size_t>(ecrit ? reste - fin : 0);
+    std::memmove(tampon_.data(), fin, gardes);
+    setp(tampon_.data(), tampon_.data() + tampon_.size());
+    pbump(static_cast<int>(gardes));
+    return ecrit;
+}
+
 SortieFd::int_type SortieFd::overflow(int_type c) {
-    if (!vider()) {
+    if (memoire_epuisee_ || !vider(apres_la_derniere_ligne(pbase(), pptr()))) {
         return traits_type::eof();
+    }
+    if (pptr() == epptr()) {
+        // One line fills the whole buffer: it grows, to keep the line whole until its end.
+        const auto gardes = static_cast<std::size_t>(pptr() - pbase());
+        try {
+            tampon_.resize(tampon_.size() * 2);
+        } catch (const std::bad_alloc&) {
+            memoire_epuisee_ = true;
+            return traits_type::eof();
+        }
+        setp(tampon_.data(), tampon_.data() + tampon_.size());
+        pbump(static_cast<int>(gardes));
     }
     if (!traits_type::eq_int_type(c, traits_type::eof())) {
         *pptr() = traits_type::to_char_type(c);
@@ -70,7 +116,8 @@ SortieFd::int_type SortieFd::overflow(int_type c) {
 }
 
 int SortieFd::sync() {
-    return vider() ? 0 : -1;
+    // Out of memory for a long line, only what came before it goes out: the line is lost.
+    return vider(memoire_epuisee_ ? apres_la_derniere_ligne(pbase(), pptr()) : pptr()) ? 0 : -1;
 }
 
 EntreeFd::EntreeFd(int fd) : fd_(fd), tampon_(taille_tampon) {

@@ -8,13 +8,17 @@
 
 namespace tavelor::console {
 
-// Writes go out when the buffer is full or on flush. A failed write is kept: the stream then
-// goes bad, and every later write fails too. Both wait on a descriptor that is not ready.
-// Expects an open descriptor (fd >= 0), for both buffers.
+// A full buffer goes out up to its last whole line, the rest waiting for its line to end (the
+// buffer grows for a line longer than it); a flush writes it all. So a signal that ends the
+// program at once, between two writes, leaves the output at a line end; into a regular file or
+// a terminal, a second signal waits for the end of the write under way. A failed write is kept: the
+// stream then goes bad, and every later write fails too. Both wait on a descriptor that is not
+// ready. Expects an open descriptor (fd >= 0), for both buffers.
 class SortieFd : public std::streambuf {
   public:
     explicit SortieFd(int fd);
-    // What is still buffered goes out, even on the way out of an error.
+    // The whole lines still buffered go out, even on the way out of an error; a line left
+    // unfinished is dropped.
     ~SortieFd() override;
     SortieFd(const SortieFd&) = delete;
     SortieFd& operator=(const SortieFd&) = delete;
@@ -22,17 +26,23 @@ class SortieFd : public std::streambuf {
     int erreur() const { return erreur_; }
     // Whether the descriptor is a terminal.
     bool terminal() const { return terminal_; }
+    // Whether memory ran out for a line longer than the buffer: the stream then goes bad.
+    bool memoire_epuisee() const { return memoire_epuisee_; }
 
   protected:
     int_type overflow(int_type c) override;
     int sync() override;
 
   private:
-    bool vider();
+    // Writes the buffer up to `fin` and keeps the rest at its start.
+    bool vider(const char* fin);
+    bool ecrire(const char* debut, const char* fin);
 
     int fd_;
     bool terminal_;
+    bool abrite_; // a regular file or a terminal: a second signal waits for a write to end
     int erreur_ = 0;
+    bool memoire_epuisee_ = false;
     std::vector<char> tampon_;
 };
 

@@ -29,8 +29,9 @@ void signaler_errno(std::string_view quoi, int erreur) {
 }
 
 std::string peu_de_taches(int demandees, int lancees) {
-    return "tavelor-solve : mémoire insuffisante pour " + std::to_string(demandees) + " tâches, " +
-           std::to_string(lancees) + (lancees == 1 ? " lancée\n" : " lancées\n");
+    return "tavelor-solve : mémoire insuffisante pour " + std::to_string(demandees) +
+           (demandees < 2 ? " tâche, " : " tâches, ") + std::to_string(lancees) +
+           (lancees < 2 ? " lancée\n" : " lancées\n");
 }
 
 int terminer(std::ostream& sortie, const SortieFd& tampon, int statut) {
@@ -38,6 +39,10 @@ int terminer(std::ostream& sortie, const SortieFd& tampon, int statut) {
     sortie.flush();
     if (tampon.erreur() != 0) {
         signaler_errno("écriture impossible", tampon.erreur());
+        return statut_erreur;
+    }
+    if (tampon.memoire_epuisee()) {
+        signaler("tavelor-solve : mémoire insuffisante\n");
         return statut_erreur;
     }
     return statut;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "analyse/facon.h"
 
+#include "base/citation.h"
+
 #include <array>
 #include <utility>
 
@@ -10,8 +12,6 @@ namespace {
 // No draw has more: six numbers to an expression, five steps on six plates.
 constexpr int nombres_max = nombre_plaques;
 constexpr int etapes_max = nombre_plaques - 1;
-// What the reason of an unreadable way quotes of the text after its place.
-constexpr std::size_t citation_max = 20;
 
 enum class Genre { nombre, signe, ouvrante, fermante, egal, separateur, fin, autre };
 
@@ -118,18 +118,7 @@ std::string raison_illisible(std::string_view texte, std::size_t debut) {
     if (reste.empty()) {
         return "illisible à la fin";
     }
-    std::size_t octets = 0;
-    for (std::size_t caracteres = 0; octets < reste.size() && caracteres < citation_max;
-         ++caracteres) {
-        do {
-            ++octets;
-        } while (octets < reste.size() && suite_utf8(reste[octets]));
-    }
-    std::string citation(reste.substr(0, octets));
-    if (octets < reste.size()) {
-        citation += "…";
-    }
-    return "illisible à partir de « " + citation + " »";
+    return "illisible à partir de « " + citer(reste) + " »";
 }
 
 // Reads one way: the expression or the steps, into `facon`, until the end or the first fault.

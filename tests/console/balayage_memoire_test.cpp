@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -56,11 +58,12 @@ TEST(TavelorSolveMemoire, EveryModeLimitAndNumberOfThreadsEndsWholeOrAfterWholeA
         GTEST_SKIP() << "address space limits do not mix with AddressSanitizer";
     }
     const std::string entrees = tirages(400);
-    constexpr std::array<Mode, 5> modes = {{{"", false},
+    constexpr std::array<Mode, 6> modes = {{{"", false},
                                             {"--json", true},
                                             {"--plus-proche --json", true},
                                             {"--plus-court --plus-proche", false},
-                                            {"--json --plus-court", true}}};
+                                            {"--json --plus-court", true},
+                                            {"--toutes --json", true}}};
     // The program's output and status, under a limit of `mo` MB (none for 0).
     const auto executer = [&](const Mode& mode, const char* taches, int mo) {
         const std::string limite = mo > 0 ? "ulimit -v " + std::to_string(mo * 1000) + "; " : "";
@@ -108,6 +111,56 @@ TEST(TavelorSolveMemoire, EveryModeLimitAndNumberOfThreadsEndsWholeOrAfterWholeA
     }
     EXPECT_GT(entieres, 0);
     EXPECT_GT(coupes, 0);
+}
+
+struct ModeSansEntree {
+    const char* options;
+    std::vector<int> limites; // in MB
+};
+
+// The modes that read no entry, under limits where one thread just does the whole work: more
+// threads must do it too, byte for byte, their state made before they start and the end of the
+// output written once they are gone; short of memory, whole lines then the message.
+TEST(TavelorSolveMemoire, MoreThreadsFinishWhatOneThreadFinishes) {
+    if (!espace_limitable) {
+        GTEST_SKIP() << "address space limits do not mix with AddressSanitizer";
+    }
+    const std::vector<ModeSansEntree> modes = {
+        {"--generer 300 --json --graine 5", {10, 11, 12, 14, 16}},
+        {"--bilan --par-jeu --json --cibles 100-101", {14}}};
+    for (const ModeSansEntree& mode : modes) {
+        const auto executer = [&](const char* taches, int mo) {
+            const std::string limite =
+                mo > 0 ? "ulimit -v " + std::to_string(mo * 1000) + "; " : "";
+            const Coquille c = coquille("(" + limite + "exec $TS " + mode.options + " " + taches +
+                                            " > sortie); echo $? > statut",
+                                        {"statut", "sortie"});
+            return Execution{c.fichiers[1], c.erreurs, std::stoi(c.fichiers[0])};
+        };
+        const Execution complete = executer("--taches 1", 0);
+        ASSERT_EQ(complete.statut, 0);
+        for (const int mo : mode.limites) {
+            bool un_fil_complet = false;
+            for (const char* taches : {"--taches 1", "--taches 3", ""}) {
+                SCOPED_TRACE(std::string(mode.options) + " " + taches + " under " +
+                             std::to_string(mo) + " MB");
+                const Execution e = executer(taches, mo);
+                if (std::string_view(taches) == "--taches 1") {
+                    un_fil_complet = e.statut == 0;
+                } else if (un_fil_complet) {
+                    EXPECT_EQ(e.statut, 0) << e.erreurs;
+                }
+                if (e.statut == 0) {
+                    EXPECT_TRUE(e.sortie == complete.sortie);
+                    continue;
+                }
+                ASSERT_EQ(e.statut, 2) << e.erreurs;
+                EXPECT_TRUE(e.erreurs.ends_with("tavelor-solve : mémoire insuffisante\n"));
+                EXPECT_TRUE(complete.sortie.starts_with(e.sortie));
+                EXPECT_TRUE(e.sortie.empty() || e.sortie.back() == '\n');
+            }
+        }
+    }
 }
 
 } // namespace

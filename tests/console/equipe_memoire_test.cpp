@@ -23,11 +23,19 @@ struct Travail {
     std::vector<std::vector<std::size_t>> reponses = std::vector<std::vector<std::size_t>>(16);
     std::vector<std::size_t> places_de = std::vector<std::size_t>(16);
 
-    Equipe equipe{taches, 16, [this] {
-                      return Ouvrier([this](std::size_t place) {
-                          reponses[place] = std::vector<std::size_t>(64, places_de[place]);
-                      });
-                  }};
+    Ouvrier ouvrier() {
+        return [this](std::size_t place) {
+            reponses[place] = std::vector<std::size_t>(64, places_de[place]);
+        };
+    }
+
+    // `relais`: this thread answers what the last thread out of memory hands back.
+    explicit Travail(bool relais = false)
+        : relais_(relais), equipe(
+                               taches, 16, [this] { return ouvrier(); }, relais) {}
+
+    bool relais_;
+    Equipe equipe;
 
     // Every piece of work in turn, each answer checked; what answering threw, rethrown.
     void tout_faire() {
@@ -37,7 +45,8 @@ struct Travail {
                 places_de[equipe.en_cours()] = soumis;
                 equipe.soumettre();
             }
-            const std::size_t place = *equipe.attendre_premier();
+            const std::size_t place =
+                *equipe.attendre_premier(std::nullopt, relais_ ? ouvrier() : Ouvrier());
             ASSERT_EQ(reponses[place], std::vector<std::size_t>(64, k));
             equipe.rendre_premier();
         }
@@ -78,6 +87,19 @@ TEST(EquipeMemoire, TheLastThreadOutOfMemoryReportsIt) {
     allocations::epuiser_apres(0, allocations::Fils::sauf_celui_ci);
     EXPECT_THROW(t.tout_faire(), std::bad_alloc);
     allocations::retablir();
+}
+
+// With a relay, the caller takes over once every thread ran out, whenever they do: every place
+// is answered, on this thread for those the threads could not.
+TEST(EquipeMemoire, WithARelayTheCallerAnswersWhatTheLastThreadHandsBack) {
+    for (const std::size_t apres : {0, 3, 50, 500}) {
+        SCOPED_TRACE(apres);
+        Travail t(true);
+        ASSERT_EQ(t.equipe.lancer(taches), taches);
+        allocations::epuiser_apres(apres, allocations::Fils::sauf_celui_ci);
+        t.tout_faire();
+        allocations::retablir();
+    }
 }
 
 } // namespace

@@ -407,6 +407,28 @@ TEST(TavelorSolveOptions, UsageErrorsNameTheOption) {
     }
 }
 
+// A value quoted is cut after 20 characters, as the way reader cuts its quotes, however long
+// the value: a 100,000-digit count makes a line of a few dozen bytes; 20 characters of two bytes
+// are 20 characters, and 20 exactly are quoted whole.
+TEST(TavelorSolveOptions, UsageErrorsCutWhatTheyQuote) {
+    const std::string vingt = "12345678901234567890";
+    const std::string generer = "--generer attend un nombre de tirages, 1 ou plus";
+    refusees({
+        {{"--generer", std::string(100000, '9')}, generer + " : « 99999999999999999999… »"},
+        {{"--generer", vingt}, generer + " : « " + vingt + " »"},
+        {{"--generer", vingt + "1"}, generer + " : « " + vingt + "… »"},
+        {{"--bilan", "--cibles", std::string(30, 'e') + "é"},
+         "--cibles attend MIN-MAX, de 100 à 999 : « eeeeeeeeeeeeeeeeeeee… »"},
+        {{"--bilan", "--cibles=éééééééééééééééééééééé"},
+         "--cibles attend MIN-MAX, de 100 à 999 : « éééééééééééééééééééé… »"},
+        {{"--" + std::string(50, 'x')}, "option inconnue « --xxxxxxxxxxxxxxxxxx… »"},
+        {{"--json=" + std::string(50, 'x')},
+         "--json ne prend pas de valeur : « --json=xxxxxxxxxxxxx… »"},
+        {{"--generer", "5", std::string(50, 'y')},
+         "--generer ne lit pas d'entrée : « yyyyyyyyyyyyyyyyyyyy… »"},
+    });
+}
+
 // The whole game reads "--cibles=A-B" and "--taches=N" as it reads them in two words.
 TEST(TavelorSolveOptions, WholeGameValuesJoinedOrNot) {
     const Execution deux_mots =

@@ -3,6 +3,8 @@
 // cause, input that is the output refused, flushing, and memory running out anywhere.
 #include "lancement.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cerrno>
 #include <cstring>
 
@@ -282,6 +284,69 @@ INSTANTIATE_TEST_SUITE_P(Paires, DeuxSignaux,
                          [](const auto& cas) {
                              return std::string(cas.param.premier) + "_" + cas.param.second;
                          });
+
+struct CasDeuxSignauxFichier {
+    const char* nom;
+    std::string arguments;
+    std::string ligne; // the entry repeated on standard input, none when the mode reads none
+    const char* premier;
+    const char* second;
+    int statut; // by the first
+};
+
+void PrintTo(const CasDeuxSignauxFichier& cas, std::ostream* os) {
+    *os << cas.nom;
+}
+
+class DeuxSignauxFichier : public ::testing::TestWithParam<CasDeuxSignauxFichier> {};
+
+// Into a regular file, two signals back to back as soon as the first bytes are out: the program
+// ends by the first (the second's number is higher, so that both pending at once still come in
+// that order), and the file at a line end: a whole-line prefix of the answers, each JSON line
+// whole. A watchdog kills it after 20 s, which shows as 137.
+TEST_P(DeuxSignauxFichier, LeaveWholeLinesAndTheFirstsStatus) {
+    const CasDeuxSignauxFichier& cas = GetParam();
+    const bool entrees = !cas.ligne.empty();
+    const Coquille c = coquille(
+        "set -m; " +
+            (entrees ? "echo '" + cas.ligne + "' | $TS " + cas.arguments + " > bloc; yes '" +
+                           cas.ligne + "'"
+                     : std::string(": > bloc; true")) +
+            " | $TS " + cas.arguments + " > sortie 2>/dev/null & p=$!; " +
+            "(trap 'kill $d' TERM; sleep 20 & d=$!; wait $d && kill -KILL $p) </dev/null "
+            ">/dev/null 2>&1 & chien=$!; until [ -s sortie ]; do sleep 0.001; done; kill -" +
+            cas.premier + " $p; kill -" + cas.second +
+            " $p; wait $p; echo $? > statut; kill $chien",
+        {"statut", "sortie", "bloc"});
+    EXPECT_EQ(c.fichiers[0], std::to_string(cas.statut) + "\n");
+    const std::string& sortie = c.fichiers[1];
+    ASSERT_FALSE(sortie.empty());
+    EXPECT_EQ(sortie.back(), '\n') << sortie.size();
+    const std::string& bloc = c.fichiers[2];
+    if (cas.arguments.find("--json") != std::string::npos) {
+        for (const std::string& l : lignes_de(sortie)) {
+            ASSERT_TRUE(nlohmann::json::accept(l)) << sortie.size();
+        }
+    } else if (!bloc.empty()) {
+        for (std::size_t k = 0; k < sortie.size(); k += bloc.size()) {
+            ASSERT_EQ(sortie.compare(k, bloc.size(), bloc, 0, sortie.size() - k), 0) << k;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, DeuxSignauxFichier,
+    ::testing::Values(
+        CasDeuxSignauxFichier{"entrees", "", "5 6 6 8 25 100 987", "INT", "TERM", 128 + 2},
+        CasDeuxSignauxFichier{"verifier", "--verifier",
+                              "5 6 6 8 25 100 987 ; (100 - 8) x (6 + 5) - 25", "HUP", "TERM",
+                              128 + 1},
+        CasDeuxSignauxFichier{"toutes_json", "--toutes --json --taches 3", "5 6 6 8 25 100 987",
+                              "HUP", "INT", 128 + 1},
+        CasDeuxSignauxFichier{"generer", "--generer 1000000 --graine 3", "", "TERM", "TERM",
+                              128 + 15},
+        CasDeuxSignauxFichier{"bilan_csv", "--bilan --csv", "", "INT", "TERM", 128 + 2}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST(TavelorSolveOutput, SystemTextsInTheUsersLanguage) {
     if (!fs::exists("/usr/share/locale/fr/LC_MESSAGES/libc.mo") ||
