@@ -14,6 +14,7 @@
 #include <ctime>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace tavelor::console {
@@ -29,11 +30,22 @@ template <class Entier = int> std::optional<Entier> entier(std::string_view text
     return v;
 }
 
-// Reads an option's value into the options; false when it is not one.
-bool lire_cibles(std::string_view v, Options& options) {
+// "A-B" as two whole numbers.
+std::optional<std::pair<int, int>> plage(std::string_view v) {
     const auto tiret = v.find('-');
     const auto bas = entier(v.substr(0, tiret));
     const auto haut = tiret == v.npos ? std::nullopt : entier(v.substr(tiret + 1));
+    if (!bas || !haut) {
+        return std::nullopt;
+    }
+    return std::pair{*bas, *haut};
+}
+
+// Reads an option's value into the options; false when it is not one.
+bool lire_cibles(std::string_view v, Options& options) {
+    const auto p = plage(v);
+    const auto bas = p ? std::optional(p->first) : std::nullopt;
+    const auto haut = p ? std::optional(p->second) : std::nullopt;
     if (!bas || !haut || *bas < cible_min || *bas > *haut || *haut > cible_max) {
         return false;
     }
@@ -136,14 +148,12 @@ bool lire_grandes_plaques(std::string_view v, Options& options) {
 
 // "A-B": at least four numbers, from 11 to 100.
 bool lire_grandes_de(std::string_view v, Options& options) {
-    const auto tiret = v.find('-');
-    const auto de = entier(v.substr(0, tiret));
-    const auto a = tiret == v.npos ? std::nullopt : entier(v.substr(tiret + 1));
-    if (!de || !a || *de < grande_min || *a > plaque_max || *a - *de < 3) {
+    const auto p = plage(v);
+    if (!p || p->first < grande_min || p->second > plaque_max || p->second - p->first < 3) {
         return false;
     }
-    options.variantes.de = *de;
-    options.variantes.a = *a;
+    options.variantes.de = p->first;
+    options.variantes.a = p->second;
     return true;
 }
 

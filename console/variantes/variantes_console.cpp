@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -131,12 +132,16 @@ int lancer_variantes(const Options& options, std::ostream& sortie) {
     }
 
     const bool sommaire = options.variantes.sommaire;
-    TableVariantes table(regles, options.reglages.json, sommaire);
+    // A shard writes its counts as they are: only the whole sweep makes the table.
+    std::optional<TableVariantes> table;
+    if (parts == 0) {
+        table.emplace(regles, options.reglages.json, sommaire);
+    }
     Avancement avancement(total, !sommaire && meme_terminal());
     if (parts > 0) {
         sortie << regles_texte(regles) << ",part=" << part << '/' << parts << '\n';
     } else {
-        sortie << table.entete();
+        sortie << table->entete();
     }
     std::int64_t faits = 0;
     std::int64_t groupes = 0;
@@ -171,7 +176,7 @@ int lancer_variantes(const Options& options, std::ostream& sortie) {
                     lignes += std::to_string(p.avec_solution[i]) + '\n';
                     ++groupes;
                 } else {
-                    table.ajouter(groupe, p.avec_solution[i], lignes);
+                    table->ajouter(groupe, p.avec_solution[i], lignes);
                 }
             }
             faits += u.jeux(a);
@@ -198,7 +203,7 @@ int lancer_variantes(const Options& options, std::ostream& sortie) {
         // Written only once the share is whole: a shard without it was cut short.
         sortie << "fin," << groupes << '\n';
     } else {
-        sortie << table.fin();
+        sortie << table->fin();
     }
     return statut_ok;
 }

@@ -280,3 +280,30 @@ TEST(VariantesParts, RefusedOptions) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace tavelor_solve_test;
+
+// Stopped by a signal, the sweep keeps its rows whole and ends by the signal; a shard cut short has
+// no closing line, so that the merge refuses it.
+TEST(VariantesInterruption, KeepsWholeRowsAndNoClosingLine) {
+    for (const std::string part : {"", " --part 1/2"}) {
+        const Coquille c = coquille("$TS --variantes --grandes-de 11-40 --taches 2" + part +
+                                        " > sortie & p=$!; sleep 1; kill -TERM $p; wait $p; "
+                                        "echo $? > statut",
+                                    {"statut", "sortie"});
+        EXPECT_EQ(c.fichiers[0], "143\n") << part;
+        const std::string& sortie = c.fichiers[1];
+        EXPECT_TRUE(sortie.empty() || sortie.back() == '\n') << part;
+        for (const std::string& ligne : lignes_de(sortie)) {
+            if (part.empty()) {
+                EXPECT_EQ(std::count(ligne.begin(), ligne.end(), ','), 13) << ligne;
+            } else {
+                EXPECT_FALSE(ligne.starts_with("fin,")) << ligne;
+            }
+        }
+    }
+}
+
+} // namespace
