@@ -28,7 +28,7 @@ std::int64_t plus_grand_resultat(const Chemin& chemin) {
 }
 
 std::optional<Chemin> plus_simple_de(const Nombres& a, int n, std::int64_t cible,
-                                     const Chemin* connue) {
+                                     const Chemin* fenetre) {
     n = std::clamp(n, 0, nombre_plaques);
     if (n == 0 || cible < 1) {
         return std::nullopt;
@@ -52,11 +52,15 @@ std::optional<Chemin> plus_simple_de(const Nombres& a, int n, std::int64_t cible
     if (etapes == 1) {
         return CourseLimitee(cible, etapes, masques).chercher(a, n);
     }
-    // A known way of the fewest steps caps what the table needs to hold.
-    const std::int64_t plafond =
-        connue != nullptr && connue->size() == static_cast<std::size_t>(etapes)
-            ? plus_grand_resultat(*connue)
-            : infini;
+    // The window's way, when it has the fewest steps, is the first of the shortest ways: the first
+    // of the simplest too when it stays at the target, and otherwise its largest result caps what
+    // the table needs to hold.
+    const bool fenetre_courte =
+        fenetre != nullptr && fenetre->size() == static_cast<std::size_t>(etapes);
+    const std::int64_t plafond = fenetre_courte ? plus_grand_resultat(*fenetre) : infini;
+    if (fenetre_courte && plafond == cible) {
+        return *fenetre;
+    }
     const bool positifs =
         std::all_of(a.begin(), a.begin() + n, [](std::int64_t v) { return v > 0; });
     if (!positifs) {
@@ -95,8 +99,8 @@ std::optional<Chemin> plus_simple(const Nombres& a, int n, std::int64_t cible) {
 }
 
 std::optional<Chemin> plus_simple(const Nombres& a, int n, std::int64_t cible,
-                                  const Chemin& connue) {
-    return plus_simple_de(a, n, cible, &connue);
+                                  const Chemin& fenetre) {
+    return plus_simple_de(a, n, cible, &fenetre);
 }
 
 std::optional<PlusProche> plus_proche_simple(const Nombres& a, int n, std::int64_t cible) {
