@@ -19,9 +19,10 @@ namespace tavelor {
 // Any value may be asked, the nearest one of a draw with no solution included.
 std::optional<Chemin> plus_simple(const Nombres& a, int n, std::int64_t cible);
 
-// The same answer, sooner, given `fenetre`, the window's first way to `cible` from those six
-// numbers, as the console has it: it is the answer when it has the fewest steps and no result
-// above the target, and its largest result bounds the search otherwise.
+// The same answer, sooner, given `fenetre`, the window's first way to `cible` from those
+// numbers (or the shortest way, the first of those with the fewest steps in the window's order):
+// it is the answer when it has the fewest steps and no result above the target, and its largest
+// result bounds the search otherwise.
 std::optional<Chemin> plus_simple(const Nombres& a, int n, std::int64_t cible,
                                   const Chemin& fenetre);
 
