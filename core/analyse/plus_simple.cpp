@@ -6,6 +6,7 @@
 #include "analyse/plus_simple.h"
 
 #include "analyse/course_limitee.h"
+#include "analyse/plus_court.h"
 #include "analyse/sommets.h"
 #include "base/operations.h"
 #include "valeurs/sous_ensembles_minimaux.h"
@@ -111,7 +112,9 @@ std::optional<PlusProche> plus_proche_simple(const Nombres& a, int n, std::int64
     PlusProche p;
     p.valeur = valeur_la_plus_proche(a, n, cible, 0);
     p.ecart = p.valeur > cible ? p.valeur - cible : cible - p.valeur;
-    p.chemin = plus_simple(a, n, p.valeur).value_or(Chemin{});
+    // The shortest way, whose search is bounded by the steps alone, is most often the simplest.
+    const std::optional<Chemin> court = plus_court(a, n, p.valeur);
+    p.chemin = court ? plus_simple(a, n, p.valeur, *court).value_or(*court) : Chemin{};
     return p;
 }
 
