@@ -86,6 +86,10 @@ std::optional<Chemin> plus_simple_de(const Nombres& a, int n, std::int64_t cible
     if (borne == Sommets::aucun) {
         return std::nullopt; // only when five steps were not known to make it
     }
+    // The first of the shortest ways is the first of the simplest when it reaches the bound.
+    if (fenetre_courte && borne == plafond) {
+        return *fenetre;
+    }
     return CourseLimitee(cible, etapes, masques, borne).chercher(a, n);
 }
 
