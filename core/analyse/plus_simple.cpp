@@ -6,6 +6,7 @@
 #include "analyse/plus_simple.h"
 
 #include "analyse/course_limitee.h"
+#include "analyse/plus_court.h"
 #include "analyse/sommets.h"
 #include "base/operations.h"
 #include "valeurs/sous_ensembles_minimaux.h"
@@ -28,7 +29,7 @@ std::int64_t plus_grand_resultat(const Chemin& chemin) {
 }
 
 std::optional<Chemin> plus_simple_de(const Nombres& a, int n, std::int64_t cible,
-                                     const Chemin* connue) {
+                                     const Chemin* fenetre) {
     n = std::clamp(n, 0, nombre_plaques);
     if (n == 0 || cible < 1) {
         return std::nullopt;
@@ -52,11 +53,15 @@ std::optional<Chemin> plus_simple_de(const Nombres& a, int n, std::int64_t cible
     if (etapes == 1) {
         return CourseLimitee(cible, etapes, masques).chercher(a, n);
     }
-    // A known way of the fewest steps caps what the table needs to hold.
-    const std::int64_t plafond =
-        connue != nullptr && connue->size() == static_cast<std::size_t>(etapes)
-            ? plus_grand_resultat(*connue)
-            : infini;
+    // The window's way, when it has the fewest steps, is the first of the shortest ways: the first
+    // of the simplest too when it stays at the target, and otherwise its largest result caps what
+    // the table needs to hold.
+    const bool fenetre_courte =
+        fenetre != nullptr && fenetre->size() == static_cast<std::size_t>(etapes);
+    const std::int64_t plafond = fenetre_courte ? plus_grand_resultat(*fenetre) : infini;
+    if (fenetre_courte && plafond == cible) {
+        return *fenetre;
+    }
     const bool positifs =
         std::all_of(a.begin(), a.begin() + n, [](std::int64_t v) { return v > 0; });
     if (!positifs) {
@@ -81,6 +86,10 @@ std::optional<Chemin> plus_simple_de(const Nombres& a, int n, std::int64_t cible
     if (borne == Sommets::aucun) {
         return std::nullopt; // only when five steps were not known to make it
     }
+    // The first of the shortest ways is the first of the simplest when it reaches the bound.
+    if (fenetre_courte && borne == plafond) {
+        return *fenetre;
+    }
     return CourseLimitee(cible, etapes, masques, borne).chercher(a, n);
 }
 
@@ -95,8 +104,8 @@ std::optional<Chemin> plus_simple(const Nombres& a, int n, std::int64_t cible) {
 }
 
 std::optional<Chemin> plus_simple(const Nombres& a, int n, std::int64_t cible,
-                                  const Chemin& connue) {
-    return plus_simple_de(a, n, cible, &connue);
+                                  const Chemin& fenetre) {
+    return plus_simple_de(a, n, cible, &fenetre);
 }
 
 std::optional<PlusProche> plus_proche_simple(const Nombres& a, int n, std::int64_t cible) {
@@ -107,7 +116,9 @@ std::optional<PlusProche> plus_proche_simple(const Nombres& a, int n, std::int64
     PlusProche p;
     p.valeur = valeur_la_plus_proche(a, n, cible, 0);
     p.ecart = p.valeur > cible ? p.valeur - cible : cible - p.valeur;
-    p.chemin = plus_simple(a, n, p.valeur).value_or(Chemin{});
+    // The shortest way, whose search is bounded by the steps alone, is most often the simplest.
+    const std::optional<Chemin> court = plus_court(a, n, p.valeur);
+    p.chemin = court ? plus_simple(a, n, p.valeur, *court).value_or(*court) : Chemin{};
     return p;
 }
 

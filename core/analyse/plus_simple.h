@@ -19,10 +19,12 @@ namespace tavelor {
 // Any value may be asked, the nearest one of a draw with no solution included.
 std::optional<Chemin> plus_simple(const Nombres& a, int n, std::int64_t cible);
 
-// The same answer, sooner, given `connue`, some way to `cible` from those numbers (the window's
-// first, for instance): its largest result bounds the search from the start.
+// The same answer, sooner, given `fenetre`, the window's first way to `cible` from those
+// numbers (or the shortest way, the first of those with the fewest steps in the window's order):
+// it is the answer when it has the fewest steps and no result above the target, and its largest
+// result bounds the search otherwise.
 std::optional<Chemin> plus_simple(const Nombres& a, int n, std::int64_t cible,
-                                  const Chemin& connue);
+                                  const Chemin& fenetre);
 
 // The value nearest to `cible` that a[0..n-1] make (the lower on a tie), `cible` itself when it
 // can be made, with its simplest way; nullopt when n is 0.

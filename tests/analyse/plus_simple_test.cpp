@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The simplest way: known draws, and sameness with the plain search through every shortest way.
 #include "aide.h"
-#include "analyse/plus_court.h"
 #include "analyse/plus_simple.h"
 #include "jeu/chercher.h"
 #include "jeu/hasard.h"
@@ -96,19 +95,40 @@ void expect_same_as_plain(const Nombres& a, int n, std::int64_t cible) {
         return;
     }
     ASSERT_EQ(textes(*rapide), textes(*simple));
-    // Given a known way, as the console gives the window's.
-    if (const std::optional<Chemin> court = plus_court(a, n, cible); court && !court->empty()) {
-        const std::optional<Chemin> avec = plus_simple(a, n, cible, *court);
-        ASSERT_TRUE(avec);
-        ASSERT_EQ(textes(*avec), textes(*simple));
+    // Given the window's way, as the console gives it.
+    if (n == nombre_plaques && cible >= cible_min && cible <= cible_max) {
+        EtatTirage etat;
+        etat.nombre_a_trouver = static_cast<std::uint16_t>(cible);
+        chercher(etat, a, n);
+        const Chemin fenetre = chemin_trouve(etat);
+        if (!fenetre.empty()) {
+            const std::optional<Chemin> avec = plus_simple(a, n, cible, fenetre);
+            ASSERT_TRUE(avec);
+            ASSERT_EQ(textes(*avec), textes(*simple));
+        }
     }
 }
 
 TEST(PlusSimple, FindsThePlainSearchsWayOnPoolDraws) {
-    for (std::uint32_t graine = 1; graine <= 120; ++graine) {
+    for (std::uint32_t graine = 1; graine <= 200; ++graine) {
         const Tirage t = tirer_au_hasard(graine);
         SCOPED_TRACE(graine);
         expect_same_as_plain(en_jeu(t.plaques), nombre_plaques, t.cible);
+    }
+}
+
+// Small plates, whose ways often take five steps, with the window's way given or not.
+TEST(PlusSimple, FindsThePlainSearchsWayOnSmallPlates) {
+    std::mt19937 generateur(7);
+    std::uniform_int_distribution<int> petite(1, 10);
+    std::uniform_int_distribution<int> cible(cible_min, cible_max);
+    for (int tour = 0; tour < 40; ++tour) {
+        Nombres a{};
+        for (auto& p : a) {
+            p = petite(generateur);
+        }
+        SCOPED_TRACE(tour);
+        expect_same_as_plain(a, nombre_plaques, cible(generateur));
     }
 }
 
