@@ -12,7 +12,7 @@ export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
 echo "== Mise en forme (clang-format)"
-find Projet_Tavelor.cpp core ui console tests bench fuzz -name '*.cpp' -o -name '*.h' |
+find Projet_Tavelor.cpp core ui fenetre_partie console tests bench fuzz -name '*.cpp' -o -name '*.h' |
     xargs clang-format --dry-run --Werror
 
 echo "== Tests"

@@ -36,7 +36,7 @@ struct ReglagesJeu {
     int secondes = 45; // a round's time; 0: no limit
     int grandes = -1;  // large plates in each draw, 0 to 4; -1: as HASARD draws
     std::optional<std::uint64_t> graine;
-    std::string jour; // --du-jour's date, "2026-12-25"; empty for other games
+    std::string jour;               // --du-jour's date, "2026-12-25"; empty for other games
     GrandesPlaques valeurs_grandes; // --grandes-plaques: the pool's large plates
 };
 
@@ -50,7 +50,7 @@ struct ReglagesGenerer {
     std::optional<int> grandes;   // --grandes K
     std::optional<Niveau> niveau; // --difficulte NIVEAU; none: every level
     std::optional<std::uint64_t> graine;
-    std::string jour; // --du-jour's date, "2026-12-25": said in place of the seed
+    std::string jour;               // --du-jour's date, "2026-12-25": said in place of the seed
     GrandesPlaques valeurs_grandes; // --grandes-plaques: the pool's large plates
 };
 

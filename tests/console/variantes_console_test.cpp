@@ -126,17 +126,17 @@ TEST(VariantesConsole, RefusedOptions) {
         std::vector<std::string> arguments;
         std::string message;
     };
-    for (const Cas& c : std::vector<Cas>{
-             {{"--variantes", "--grandes-de", "20-22"}, "--grandes-de attend A-B"},
-             {{"--variantes", "--grandes-de", "10-40"}, "--grandes-de attend A-B"},
-             {{"--variantes", "--grandes-de", "40-101"}, "--grandes-de attend A-B"},
-             {{"--variantes", "--grandes-de", "40"}, "--grandes-de attend A-B"},
-             {{"--variantes", "--cibles", "90-200"}, "--cibles attend MIN-MAX"},
-             {{"--variantes", "--csv"}, "--csv ne sert pas avec --variantes"},
-             {{"--variantes", "--sommaire=oui"}, "--sommaire ne prend pas de valeur"},
-             {{"--variantes", "12"}, "--variantes ne lit pas d'entrée"},
-             {{"--bilan", "--sommaire"}, "--sommaire ne sert pas avec --bilan"},
-             {{"--sommaire"}, "--sommaire ne sert qu'avec --variantes"}}) {
+    for (const Cas& c :
+         std::vector<Cas>{{{"--variantes", "--grandes-de", "20-22"}, "--grandes-de attend A-B"},
+                          {{"--variantes", "--grandes-de", "10-40"}, "--grandes-de attend A-B"},
+                          {{"--variantes", "--grandes-de", "40-101"}, "--grandes-de attend A-B"},
+                          {{"--variantes", "--grandes-de", "40"}, "--grandes-de attend A-B"},
+                          {{"--variantes", "--cibles", "90-200"}, "--cibles attend MIN-MAX"},
+                          {{"--variantes", "--csv"}, "--csv ne sert pas avec --variantes"},
+                          {{"--variantes", "--sommaire=oui"}, "--sommaire ne prend pas de valeur"},
+                          {{"--variantes", "12"}, "--variantes ne lit pas d'entrée"},
+                          {{"--bilan", "--sommaire"}, "--sommaire ne sert pas avec --bilan"},
+                          {{"--sommaire"}, "--sommaire ne sert qu'avec --variantes"}}) {
         const Execution e = lancer(c.arguments);
         EXPECT_EQ(e.statut, 2) << c.message;
         EXPECT_EQ(e.sortie, "");
