@@ -218,9 +218,11 @@ FenetrePartie::FenetrePartie(Entourage entourage, QWidget* parent)
 
     auto* horloge = new QHBoxLayout;
     barre_ = new QProgressBar(centre);
+    barre_->setObjectName(QStringLiteral("barre"));
     barre_->setTextVisible(false);
     barre_->setAccessibleName(QStringLiteral("temps restant"));
     secondes_ = new QLabel(centre);
+    secondes_->setObjectName(QStringLiteral("secondes"));
     secondes_->setMinimumWidth(
         secondes_->fontMetrics().horizontalAdvance(QStringLiteral("3600 s")));
     horloge->addWidget(barre_, 1);
@@ -349,9 +351,18 @@ void FenetrePartie::actualiser() {
     }
     const auto reste = partie_->secondes_restantes(t);
     const int total = partie_->reglages().secondes;
-    if (!reste || total == 0) {
+    if (total == 0) {
         barre_->hide();
         secondes_->setText(QStringLiteral("sans limite"));
+        return;
+    }
+    if (!reste) {
+        // Between rounds the clock stays as the round left it: empty at the deadline.
+        if (partie_->manche().fin == FinManche::delai) {
+            barre_->setValue(0);
+            secondes_->setText(QStringLiteral("0 s"));
+            barre_->setAccessibleDescription(secondes_->text());
+        }
         return;
     }
     barre_->show();

@@ -42,7 +42,7 @@ inline constexpr const char* texte_aide =
     "Joue au jeu des six plaques dans une fenêtre : des manches chronométrées, sur les\n"
     "mêmes tirages et avec les mêmes points que tavelor-solve --jouer pour une même graine.\n"
     "\n"
-    "Options, pour cette partie seulement (les réglages de la fenêtre restent) :\n"
+    "Options, pour ce lancement seulement (les réglages de la fenêtre restent) :\n"
     "  --graine=N      la graine des tirages, de 0 à 18446744073709551615 (partie\n"
     "                  gardée, mais pas classée)\n"
     "  --manches=N     le nombre de manches, de 1 à 1000 (par défaut : 5)\n"

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -66,6 +67,7 @@ class FenetrePartieTest : public QObject {
     QString compte_rendu() {
         return fenetre_->findChild<QPlainTextEdit*>("compte_rendu")->toPlainText();
     }
+    QString horloge() { return fenetre_->findChild<QLabel*>("secondes")->text(); }
     void avancer(int ms) {
         temps_ += Instant(ms);
         fenetre_->actualiser();
@@ -177,6 +179,10 @@ class FenetrePartieTest : public QObject {
         QVERIFY2(compte_rendu().contains(QStringLiteral("temps écoulé")),
                  qPrintable(compte_rendu()));
         QCOMPARE(f.partie()->jouees().at(0).verdict.valeur, produit);
+        // The clock shows the deadline reached, not a round without a limit.
+        QCOMPARE(horloge(), QStringLiteral("0 s"));
+        QVERIFY(f.findChild<QProgressBar*>("barre")->isVisible());
+        QCOMPARE(f.findChild<QProgressBar*>("barre")->value(), 0);
 
         // The second round by a typed way, sent whole.
         cliquer(bouton("suite"));
@@ -187,8 +193,12 @@ class FenetrePartieTest : public QObject {
         QVERIFY2(message().startsWith(QStringLiteral("Refusé : ")), qPrintable(message()));
         QVERIFY(f.partie()->en_cours());
         champ->setText(QString::fromStdString(meilleure_facon()));
+        avancer(5000);
         QTest::keyClick(champ, Qt::Key_Return);
         QVERIFY(f.partie()->finie());
+        // Ended with time left: the clock stays where the round left it.
+        QCOMPARE(horloge(), QStringLiteral("40 s"));
+        QVERIFY(f.findChild<QProgressBar*>("barre")->isVisible());
         const QString texte = compte_rendu();
         QVERIFY2(texte.contains(QString::fromStdString(f.partie()->ligne_total())),
                  qPrintable(texte));
