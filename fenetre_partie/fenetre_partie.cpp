@@ -319,12 +319,15 @@ void FenetrePartie::tirage_du_jour() {
     const ChoixLigne& c = entourage_.choix;
     const Date jour = premiere_ && c.jour ? *c.jour : aujourd_hui;
     ReglagesPartie r = reglages_du_jour(jour);
-    if (c.secondes) {
+    // The menu's day is everyone's: a time of one's own only when the command line asked for
+    // the day with it.
+    const bool secondes_choisies = premiere_ && c.du_jour && c.secondes;
+    if (secondes_choisies) {
         r.secondes = *c.secondes;
     }
     jour_ = texte_date(jour);
     // A day replayed, or the day's draws with a time of one's own, is kept but not ranked.
-    commencer(std::move(r), jour_ == texte_date(aujourd_hui) && !c.secondes);
+    commencer(std::move(r), jour_ == texte_date(aujourd_hui) && !secondes_choisies);
 }
 
 void FenetrePartie::commencer_manche() {

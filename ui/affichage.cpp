@@ -61,7 +61,9 @@ std::string ligne_affichage_muet(const char* programme,
             lues += (lues.empty() ? "" : ", ") + std::string(nom) + "=" + valeur;
         }
     }
-    return std::string(programme) + " : l'affichage graphique ne répond pas (" + lues + ")";
+    // A platform chosen by -platform alone names no variable.
+    const std::string ligne = std::string(programme) + " : l'affichage graphique ne répond pas";
+    return lues.empty() ? ligne : ligne + " (" + lues + ")";
 }
 
 GardeAffichage::GardeAffichage(const char* programme) {

@@ -388,6 +388,22 @@ class FenetrePartieTest : public QObject {
             f.findChild<QLabel*>("scores")->text().contains(QStringLiteral("(2026-12-25) : 0")));
     }
 
+    // The menu's day is everyone's: the command line's time for other games does not change it.
+    void theMenusDayKeepsTheDaysTime() {
+        ChoixLigne choix;
+        choix.secondes = 30;
+        FenetrePartie& f = ouvrir(choix);
+        QCOMPARE(f.partie()->reglages().secondes, 30);
+        QAction* jour = nullptr;
+        for (QAction* a : f.findChildren<QAction*>()) {
+            jour = a->text() == QStringLiteral("&Tirage du jour") ? a : jour;
+        }
+        QVERIFY(jour != nullptr);
+        jour->trigger();
+        QCOMPARE(f.partie()->reglages().graine, graine_du_jour(Date{2026, 12, 25}));
+        QCOMPARE(f.partie()->reglages().secondes, 45);
+    }
+
     // A journal that cannot be written: a one-line note, and the game goes on.
     void aJournalThatCannotBeWritten() {
         QFile fichier(dossier_.filePath(QStringLiteral("bloque")));

@@ -53,6 +53,19 @@ class AffichageTest : public QObject {
                  present);
     }
 
+    // A platform chosen by -platform alone names no variable: no empty parentheses then.
+    void theLineNamesOnlyTheVariablesSet() {
+        const auto aucune = [](const char*) -> const char* { return nullptr; };
+        QCOMPARE(ligne_affichage_muet("tavelor", aucune),
+                 std::string("tavelor : l'affichage graphique ne répond pas"));
+        const auto x = [](const char* nom) -> const char* {
+            return std::string_view(nom) == "DISPLAY" ? ":4711" : "";
+        };
+        QCOMPARE(
+            ligne_affichage_muet("tavelor-partie", x),
+            std::string("tavelor-partie : l'affichage graphique ne répond pas (DISPLAY=:4711)"));
+    }
+
     // Each window, with no display, and with one set that does not answer (X11, Wayland).
     void noDisplayOrOneThatDoesNotAnswer_data() {
         QTest::addColumn<QString>("programme");
