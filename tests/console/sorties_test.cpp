@@ -303,7 +303,8 @@ class DeuxSignauxFichier : public ::testing::TestWithParam<CasDeuxSignauxFichier
 // Into a regular file, two signals back to back as soon as the first bytes are out: the program
 // ends by the first (the second's number is higher, so that both pending at once still come in
 // that order), and the file at a line end: a whole-line prefix of the answers, each JSON line
-// whole. A watchdog kills it after 20 s, which shows as 137.
+// whole. A watchdog kills it 20 s after the signals, which shows as 137; the first bytes may take
+// long under a sanitizer on a loaded machine, so it starts only then.
 TEST_P(DeuxSignauxFichier, LeaveWholeLinesAndTheFirstsStatus) {
     const CasDeuxSignauxFichier& cas = GetParam();
     const bool entrees = !cas.ligne.empty();
@@ -313,10 +314,10 @@ TEST_P(DeuxSignauxFichier, LeaveWholeLinesAndTheFirstsStatus) {
                            cas.ligne + "'"
                      : std::string(": > bloc; true")) +
             " | $TS " + cas.arguments + " > sortie 2>/dev/null & p=$!; " +
+            "while [ ! -s sortie ] && kill -0 $p 2>/dev/null; do sleep 0.001; done; kill -" +
+            cas.premier + " $p; kill -" + cas.second + " $p; " +
             "(trap 'kill $d' TERM; sleep 20 & d=$!; wait $d && kill -KILL $p) </dev/null "
-            ">/dev/null 2>&1 & chien=$!; until [ -s sortie ]; do sleep 0.001; done; kill -" +
-            cas.premier + " $p; kill -" + cas.second +
-            " $p; wait $p; echo $? > statut; kill $chien",
+            ">/dev/null 2>&1 & chien=$!; wait $p; echo $? > statut; kill $chien",
         {"statut", "sortie", "bloc"});
     EXPECT_EQ(c.fichiers[0], std::to_string(cas.statut) + "\n");
     const std::string& sortie = c.fichiers[1];
