@@ -3,6 +3,7 @@
 
 #include "console/entrees/reponse.h"
 #include "console/signaux/interruption.h"
+#include "console/sortie/secours.h"
 #include "console/sortie/statut.h"
 
 #include <algorithm>
@@ -22,8 +23,9 @@ constexpr std::size_t taille_premiere_reserve = 64 * 1024;
 
 // Reads on to the next line end, which it takes, appending to `ligne`; false at the end of the
 // input when nothing was taken since `commencee`. A character is taken once it is in `ligne`: when
-// memory runs out, `ligne` holds all that was taken, and a new call reads on from there.
-bool lire_suite(std::istream& entrees, std::string& ligne, bool& commencee) {
+// memory runs out, `ligne` holds all that was taken, and a new call reads on from there. `reprise`
+// is set once memory ran out on the way.
+bool lire_suite(std::istream& entrees, std::string& ligne, bool& commencee, bool& reprise) {
     std::streambuf& tampon = *entrees.rdbuf();
     for (;;) {
         const std::streambuf::int_type c = tampon.sgetc();
@@ -44,6 +46,7 @@ bool lire_suite(std::istream& entrees, std::string& ligne, bool& commencee) {
             try {
                 ligne.reserve(std::max(2 * ligne.capacity(), taille_premiere_reserve));
             } catch (const std::bad_alloc&) {
+                reprise = true;
                 ligne.reserve(ligne.capacity() + taille_premiere_reserve);
             }
         }
@@ -81,16 +84,22 @@ int lire_lignes(std::istream& entrees,
             ligne.clear();
             bool commencee = false;
             bool lue = false;
+            bool reprise = false;
             for (;;) {
                 try {
-                    lue = lire_suite(entrees, ligne, commencee);
+                    lue = lire_suite(entrees, ligne, commencee, reprise);
                     break;
                 } catch (const std::bad_alloc&) {
                     // What was read stays; the read goes on once memory is given back.
                     if (!liberer || !liberer()) {
                         throw;
                     }
+                    reprise = true;
                 }
+            }
+            if (reprise) {
+                // The failure is dealt with: the next one finds the reserve whole.
+                refaire_secours();
             }
             if (!lue || interruption() != 0) {
                 break;

@@ -313,6 +313,12 @@ std::optional<std::size_t> Equipe::attendre_premier(std::optional<std::chrono::m
             joindre();
             faire(ici, place, false);
             verrou.lock();
+            if (!echecs_[place]) {
+                // The failure handed back is dealt with: the next one finds the reserve whole.
+                verrou.unlock();
+                refaire_secours();
+                verrou.lock();
+            }
             continue;
         }
         if (!delai) {
