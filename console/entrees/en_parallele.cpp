@@ -11,8 +11,10 @@
 #include <chrono>
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -128,8 +130,11 @@ class Atelier {
     // Waits for the oldest lot in flight and writes its answers; false when the output fails or
     // an answer threw, which echec() then gives.
     bool ecrire_premier(std::ostream& sortie, bool chaque_reponse, CompteRendu& compte_rendu) {
-        Lot& lot = lots_[*equipe_.attendre_premier(std::nullopt,
-                                                   [this](std::size_t place) { repondre(place); })];
+        // Once no thread is left, this one answers straight into the output, as one thread
+        // would, rather than holding a long answer twice, in the lot and in the output's buffer.
+        Lot& lot = lots_[*equipe_.attendre_premier(std::nullopt, [&](std::size_t place) {
+            repondre_ici(lots_[place], sortie, chaque_reponse);
+        })];
         std::size_t debut = 0;
         for (std::size_t e = 0; e < lot.fins.size(); ++e) {
             sortie.write(lot.reponses.data() + debut,
@@ -157,6 +162,28 @@ class Atelier {
 
   private:
     void repondre(std::size_t place) { repondre_lot(lots_[place], reglages_); }
+
+    // Writes the answers as it goes: what ecrire_premier then finds in the lot is its account.
+    void repondre_ici(Lot& lot, std::ostream& sortie, bool chaque_reponse) {
+        Lot propre;
+        propre.premiere_ligne = lot.premiere_ligne;
+        propre.entrees = std::move(lot.entrees);
+        propre.octets = lot.octets;
+        lot = std::move(propre);
+        try {
+            for (std::size_t k = 0; k < lot.entrees.size() && sortie; ++k) {
+                const Reponse r =
+                    resoudre_entree(lot.entrees[k], reglages_, sortie, lot.premiere_ligne + k);
+                lot.une_rejetee = lot.une_rejetee || r.refusee;
+                if (chaque_reponse) {
+                    sortie.flush();
+                }
+                signaler(r.raison);
+            }
+        } catch (...) {
+            lot.echec = std::current_exception();
+        }
+    }
 
     // On a worker, memory run out is thrown to the pool, which hands the lot to the threads
     // left, or to this one when none is; this one writes what it answered before its own.
@@ -189,31 +216,56 @@ CompteRendu resoudre_lignes_en_parallele(std::istream& entrees, std::ostream& so
     assert(taches >= 0 && cadence.en_attente);
     const std::size_t n = taches > 0 ? static_cast<std::size_t>(taches)
                                      : std::max(1u, std::thread::hardware_concurrency());
+    const std::function<bool()> vider_seul = [&] {
+        return cadence.chaque_reponse || !cadence.en_attente();
+    };
     if (n == 1) {
-        return resoudre_lignes(entrees, sortie, reglages,
-                               [&] { return cadence.chaque_reponse || !cadence.en_attente(); });
+        return resoudre_lignes(entrees, sortie, reglages, vider_seul);
     }
     CompteRendu compte_rendu;
     if (!sortie) {
         return compte_rendu;
     }
-    Atelier atelier(reglages, n);
+    // Gone once memory runs out in the middle of a read: this thread alone answers the rest.
+    std::optional<Atelier> atelier(std::in_place, reglages, n);
     const auto ecrire_premier = [&] {
-        return atelier.ecrire_premier(sortie, cadence.chaque_reponse, compte_rendu);
+        return atelier->ecrire_premier(sortie, cadence.chaque_reponse, compte_rendu);
     };
     const auto tout_ecrire = [&] {
-        while (!atelier.vide()) {
+        while (!atelier->vide()) {
             if (!ecrire_premier()) {
                 return false;
             }
         }
         return true;
     };
+    // A read cannot be answered again as a lot can: what was read before it goes out, then the
+    // threads stop and their memory goes with them, and the read goes on from where it stopped,
+    // as one thread's would.
+    const auto arreter_l_equipe = [&] {
+        if (!atelier) {
+            return false;
+        }
+        if (!atelier->en_cours().entrees.empty()) {
+            atelier->soumettre();
+        }
+        tout_ecrire();
+        if (atelier->echec()) {
+            return false;
+        }
+        atelier.reset();
+        return true;
+    };
     std::exception_ptr echec_lecture;
     try {
-        compte_rendu.erreur_lecture =
-            lire_lignes(entrees, [&](std::string& entree, std::size_t ligne) {
-                Lot& lot = atelier.en_cours();
+        compte_rendu.erreur_lecture = lire_lignes(
+            entrees,
+            [&](std::string& entree, std::size_t ligne) {
+                if (!atelier) {
+                    return resoudre_ligne(entree, ligne, reglages, sortie, vider_seul,
+                                          compte_rendu);
+                }
+                Lot& lot = atelier->en_cours();
                 if (lot.entrees.empty()) {
                     lot.premiere_ligne = ligne;
                 }
@@ -228,9 +280,9 @@ CompteRendu resoudre_lignes_en_parallele(std::istream& entrees, std::ostream& so
                 const bool en_attente = cadence.en_attente();
                 if (!en_attente || lot.entrees.size() == entrees_par_lot ||
                     lot.octets >= octets_par_lot) {
-                    atelier.soumettre();
+                    atelier->soumettre();
                 }
-                while (!atelier.vide() && atelier.premier_fait()) {
+                while (!atelier->vide() && atelier->premier_fait()) {
                     if (!ecrire_premier()) {
                         return false;
                     }
@@ -243,25 +295,26 @@ CompteRendu resoudre_lignes_en_parallele(std::istream& entrees, std::ostream& so
                     sortie.flush();
                     return static_cast<bool>(sortie);
                 }
-                while (atelier.plein()) {
+                while (atelier->plein()) {
                     if (!ecrire_premier()) {
                         return false;
                     }
                 }
                 return true;
-            });
+            },
+            arreter_l_equipe);
     } catch (...) {
         // What was read before the failure is answered first, as one thread would have.
         echec_lecture = std::current_exception();
     }
-    if (sortie && !atelier.echec()) {
-        if (!atelier.en_cours().entrees.empty()) {
-            atelier.soumettre();
+    if (atelier && sortie && !atelier->echec()) {
+        if (!atelier->en_cours().entrees.empty()) {
+            atelier->soumettre();
         }
         tout_ecrire();
     }
-    if (atelier.echec()) {
-        std::rethrow_exception(atelier.echec());
+    if (atelier && atelier->echec()) {
+        std::rethrow_exception(atelier->echec());
     }
     if (echec_lecture) {
         std::rethrow_exception(echec_lecture);

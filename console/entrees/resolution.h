@@ -38,13 +38,21 @@ struct CompteRendu {
 // Returns the errno of a failed read, 0 when the input was read to its end; running out of
 // memory escapes as std::bad_alloc. Memory grows only with the longest line. `traiter` may take
 // the line's text away (move it): the next read starts afresh.
+// When memory runs out in the middle of a read, `liberer`, when set, may give memory back: true
+// when it did, and the read goes on where it stopped, the part already read kept.
 int lire_lignes(std::istream& entrees,
-                const std::function<bool(std::string& entree, std::size_t ligne)>& traiter);
+                const std::function<bool(std::string& entree, std::size_t ligne)>& traiter,
+                const std::function<bool()>& liberer = {});
 
 // Answers each entry lire_lignes reads, in turn. After each entry the output is flushed when
 // `vider` says so (always when it is empty), then its reason, if any, goes to standard error. Stops
 // at once when the output fails.
 CompteRendu resoudre_lignes(std::istream& entrees, std::ostream& sortie,
                             const Reglages& reglages = {}, const std::function<bool()>& vider = {});
+
+// What resoudre_lignes does with one line. Returns whether the output is still good.
+bool resoudre_ligne(std::string_view ligne, std::size_t numero, const Reglages& reglages,
+                    std::ostream& sortie, const std::function<bool()>& vider,
+                    CompteRendu& compte_rendu);
 
 } // namespace tavelor::console

@@ -11,6 +11,7 @@
 #include <new>
 #include <sys/mman.h>
 #include <thread>
+#include <utility>
 
 namespace tavelor::console {
 namespace {
@@ -29,6 +30,39 @@ constexpr std::size_t taille_pile = 256 * 1024;
 // work to fail at its first allocation that grows the heap, which glibc then maps 1 MiB at a
 // time, or not, as the threads' allocations happen to fall.
 constexpr std::size_t marge_travail = 2 * 1024 * 1024;
+
+// A thread's stack, mapped here rather than by the C library, which keeps the stacks of joined
+// threads mapped for threads to come: once the pool is gone, their address space is back for
+// the work. Its lowest page is left unmapped, so that an overflow faults.
+class Pile {
+  public:
+    Pile()
+        : adresse_(::mmap(nullptr, taille_pile + garde, PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0)) {
+        if (tenue() && ::mprotect(adresse_, garde, PROT_NONE) != 0) {
+            liberer(std::exchange(adresse_, MAP_FAILED));
+        }
+    }
+    ~Pile() {
+        if (tenue()) {
+            liberer(adresse_);
+        }
+    }
+    Pile(const Pile&) = delete;
+    Pile& operator=(const Pile&) = delete;
+
+    static void liberer(void* adresse) { ::munmap(adresse, taille_pile + garde); }
+
+    bool tenue() const { return adresse_ != MAP_FAILED; }
+    void* base() const { return static_cast<char*>(adresse_) + garde; }
+    // The stack is the thread's now: the pool unmaps it once the thread is joined.
+    void* lacher() { return std::exchange(adresse_, MAP_FAILED); }
+
+  private:
+    static constexpr std::size_t garde = 4096;
+
+    void* adresse_;
+};
 
 class Marge {
   public:
@@ -86,9 +120,18 @@ Equipe::~Equipe() {
         arret_ = true;
     }
     travail_.notify_all();
+    joindre();
+}
+
+void Equipe::joindre() {
     for (const pthread_t fil : fils_) {
         ::pthread_join(fil, nullptr);
     }
+    for (void* const pile : piles_) {
+        Pile::liberer(pile);
+    }
+    fils_.clear();
+    piles_.clear();
 }
 
 void* Equipe::executer(void* equipe) {
@@ -188,10 +231,12 @@ bool Equipe::demarrer() {
     bool parti = false;
     try {
         fils_.reserve(fils_.size() + 1);
+        piles_.reserve(piles_.size() + 1);
+        Pile pile;
         const Marge marge;
         pthread_attr_t attributs;
-        if (marge.tenue() && ::pthread_attr_init(&attributs) == 0) {
-            ::pthread_attr_setstacksize(&attributs, taille_pile);
+        if (pile.tenue() && marge.tenue() && ::pthread_attr_init(&attributs) == 0) {
+            ::pthread_attr_setstack(&attributs, pile.base(), taille_pile);
             // The thread inherits the blocked signals: a signal then reaches the caller's thread.
             const SansInterruption masque;
             {
@@ -201,6 +246,7 @@ bool Equipe::demarrer() {
             pthread_t fil;
             if (::pthread_create(&fil, &attributs, &Equipe::executer, this) == 0) {
                 fils_.push_back(fil);
+                piles_.push_back(pile.lacher());
                 std::unique_lock<std::mutex> verrou(mutex_);
                 parti_.wait(verrou, [&] { return pret_.has_value(); });
                 parti = *pret_;
@@ -262,8 +308,17 @@ std::optional<std::size_t> Equipe::attendre_premier(std::optional<std::chrono::m
                 ++pris_;
             }
             verrou.unlock();
+            // Those threads are ending: once they are gone, with what they held, stacks
+            // included, this thread has the room they had.
+            joindre();
             faire(ici, place, false);
             verrou.lock();
+            if (!echecs_[place]) {
+                // The failure handed back is dealt with: the next one finds the reserve whole.
+                verrou.unlock();
+                refaire_secours();
+                verrou.lock();
+            }
             continue;
         }
         if (!delai) {

@@ -89,6 +89,8 @@ class Equipe {
     // Whether a thread ended for want of memory: no more start then.
     bool manque();
     bool demarrer();
+    // Joins the threads started, which must all be ending, and unmaps their stacks.
+    void joindre();
     std::optional<std::size_t> prendre();
 
     std::function<Ouvrier()> embaucher_;
@@ -97,6 +99,8 @@ class Equipe {
     // Written by the caller's thread only; soumis_ under the mutex too, for the workers.
     std::size_t lancees_ = 0;
     std::vector<pthread_t> fils_;
+    // Each thread's stack, mapped by the pool and unmapped once the thread is joined.
+    std::vector<void*> piles_;
     std::size_t soumis_ = 0;
     std::size_t rendus_ = 0;
     // Under the mutex.

@@ -102,8 +102,15 @@ SortieFd::int_type SortieFd::overflow(int_type c) {
         try {
             tampon_.resize(tampon_.size() * 2);
         } catch (const std::bad_alloc&) {
-            memoire_epuisee_ = true;
-            return traits_type::eof();
+            // Short of memory for that, a buffer more: the old and the new copy are then held
+            // together at little more than twice the line.
+            try {
+                tampon_.reserve(tampon_.size() + taille_tampon);
+                tampon_.resize(tampon_.size() + taille_tampon);
+            } catch (const std::bad_alloc&) {
+                memoire_epuisee_ = true;
+                return traits_type::eof();
+            }
         }
         setp(tampon_.data(), tampon_.data() + tampon_.size());
         pbump(static_cast<int>(gardes));

@@ -88,12 +88,22 @@ TEST(TavelorSolveMemoire, EveryModeLimitAndNumberOfThreadsEndsWholeOrAfterWholeA
         const Execution complete = executer(mode, "--taches 1", 0);
         ASSERT_EQ(complete.statut, 1);
         const std::vector<std::size_t> fins = fins_de_reponses(complete.sortie, mode.json);
+        // The limits one thread completes under: more threads must complete them too. A JSON
+        // answer to the long entry, handed back by the threads to this one, still finds the heap
+        // they leave some 400 KB fuller than one thread's: a MB more is allowed there.
+        std::array<bool, 21> un_fil_complet{};
+        const int marge = mode.json ? 1 : 0;
         // One thread, a few, and one per core.
         for (const char* taches : {"--taches 1", "--taches 3", ""}) {
             for (int mo = plancher; mo <= 20; ++mo) {
                 const Execution e = executer(mode, taches, mo);
                 SCOPED_TRACE(std::string(mode.options) + " " + taches + " under " +
                              std::to_string(mo) + " MB");
+                if (std::string_view(taches) == "--taches 1") {
+                    un_fil_complet.at(static_cast<std::size_t>(mo)) = e.statut == 1;
+                } else if (un_fil_complet.at(static_cast<std::size_t>(mo - marge))) {
+                    EXPECT_EQ(e.statut, 1) << e.erreurs;
+                }
                 if (e.statut == 1) {
                     ++entieres;
                     EXPECT_TRUE(e.sortie == complete.sortie);
