@@ -36,10 +36,12 @@ using Echecs = EnsemblesVus<std::uint64_t, nombre_plaques / 2, 12>;
 
 // One per thread, kept from one search to the next, so that a search neither allocates nor
 // clears them: the sets that failed, and the reachability test's tables for the search's own
-// questions, apart from those that gave the subsets, which its caller may still be reading.
+// questions, apart from those that gave the subsets, which its caller may still be reading; and
+// the test on six numbers whose work serves the sets of five that the first step leaves.
 struct MemoireCourse {
     Echecs echecs;
     TablesValeurs tables;
+    AtteignableSurSix six;
 };
 
 // How the search ends: at the first way of k steps whose results are all at most `borne`, or,
@@ -52,7 +54,8 @@ class CourseLimitee {
     CourseLimitee(std::int64_t cible, int etapes, const std::vector<unsigned>& sous_ensembles,
                   std::int64_t borne = infini, Fin fin = Fin::premiere)
         : cible_(cible), etapes_(etapes), borne_(borne), fin_(fin), sous_ensembles_(sous_ensembles),
-          echecs_(du_fil<MemoireCourse>().echecs), tables_(du_fil<MemoireCourse>().tables) {
+          echecs_(du_fil<MemoireCourse>().echecs), tables_(du_fil<MemoireCourse>().tables),
+          six_(du_fil<MemoireCourse>().six) {
         echecs_.vider();
         for (std::size_t c = 0; c < sous_ensembles.size(); ++c) {
             for (unsigned u = 1; u < nombre_masques; ++u) {
@@ -72,6 +75,12 @@ class CourseLimitee {
         for (int k = 0; k < n; ++k) {
             m[k] = static_cast<std::uint8_t>(1u << k);
         }
+        // With every number of six in one candidate subset, the first step leaves five numbers
+        // that must make the target: asked of the six numbers' tables, far sooner than anew.
+        const auto tous_six = [](unsigned u) { return u == six_numeros; };
+        six_pret_ = n == nombre_plaques && etapes_ - 1 >= 3 &&
+                    std::any_of(sous_ensembles_.begin(), sous_ensembles_.end(), tous_six) &&
+                    six_.tester(a, n, cible_);
         const bool arret = explorer(a, m, n, tous_, 0, 0);
         if (fin_ == Fin::plus_petit_maximum) {
             return meilleur_;
@@ -83,6 +92,8 @@ class CourseLimitee {
     }
 
   private:
+    static constexpr unsigned six_numeros = nombre_masques - 1;
+
     // The numbers in play that were made by steps, with what they were made from: this decides
     // whether the steps left can succeed, whatever order the steps so far came in. Sorted by
     // subset, which are disjoint; none when a value is too large to pack.
@@ -162,7 +173,10 @@ class CourseLimitee {
                     dedans[p++] = a[k];
                 }
             }
-            if (cible_atteignable(dedans, p, cible_, tables_)) {
+            const bool atteint = faites == 1 && six_pret_ && sous_ensembles_[s] == six_numeros
+                                     ? six_.tester_cinq(premier_i_, premier_j_, a[n - 1])
+                                     : cible_atteignable(dedans, p, cible_, tables_);
+            if (atteint) {
                 return true;
             }
         }
@@ -183,6 +197,10 @@ class CourseLimitee {
             }
             sans_paire(m, n, i, j, mb);
             mb[n - 2] = static_cast<std::uint8_t>(u);
+            if (faites == 0) {
+                premier_i_ = i;
+                premier_j_ = j;
+            }
             return true;
         };
         return essayer_paires(a, n, b, paire, [&](const Coup& coup) {
@@ -221,6 +239,10 @@ class CourseLimitee {
     std::optional<Chemin> meilleur_;
     Echecs& echecs_;
     TablesValeurs& tables_;
+    AtteignableSurSix& six_;
+    bool six_pret_ = false;
+    int premier_i_ = 0; // the first step's pair, while the search is below it
+    int premier_j_ = 0;
 };
 
 } // namespace tavelor::course
