@@ -173,7 +173,9 @@ class CourseLimitee {
                     dedans[p++] = a[k];
                 }
             }
-            const bool atteint = faites == 1 && six_pret_ && sous_ensembles_[s] == six_numeros
+            const bool atteint = borne_ != infini && fin_ == Fin::premiere && p <= 4
+                                     ? dans_la_borne(dedans.data(), p, cible_)
+                                 : faites == 1 && six_pret_ && sous_ensembles_[s] == six_numeros
                                      ? six_.tester_cinq(premier_i_, premier_j_, a[n - 1])
                                      : cible_atteignable(dedans, p, cible_, tables_);
             if (atteint) {
@@ -181,6 +183,95 @@ class CourseLimitee {
             }
         }
         return false;
+    }
+
+    // Whether the p numbers (1 to 4) make v, every one of them taking part, with no result above
+    // the bound: what a way within it needs of them, far stronger than the unbounded test when the
+    // bound is low, and asked from v down, at a few steps a number. True when a number is not
+    // positive, which it does not rule on.
+    bool dans_la_borne(const std::int64_t* x, int p, std::int64_t v) const {
+        if (v <= 0 || std::any_of(x, x + p, [](std::int64_t y) { return y <= 0; })) {
+            return true;
+        }
+        if (p == 1) {
+            return x[0] == v;
+        }
+        if (p == 2) {
+            return fait(x[0], x[1], v);
+        }
+        std::array<std::int64_t, 3> reste{};
+        for (int c = 0; c < p; ++c) {
+            // The last step on x[c] and what all the others make.
+            int q = 0;
+            for (int k = 0; k < p; ++k) {
+                if (k != c) {
+                    reste[q++] = x[k];
+                }
+            }
+            if (operandes(v, x[c], [&](std::int64_t z) {
+                    return z <= borne_ && dans_la_borne(reste.data(), q, z);
+                })) {
+                return true;
+            }
+        }
+        if (p < 4) {
+            return false;
+        }
+        // The last step on what two of them make and what the other two make.
+        constexpr int paires[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
+        for (const auto& g : paires) {
+            bool trouve = false;
+            resultats(x[g[0]], x[g[1]], [&](std::int64_t y) {
+                if (!trouve && y <= borne_) {
+                    trouve = operandes(v, y, [&](std::int64_t z) {
+                        return z <= borne_ && fait(x[g[2]], x[g[3]], z);
+                    });
+                }
+            });
+            if (trouve) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether one step on x and y, positive, makes v.
+    static bool fait(std::int64_t x, std::int64_t y, std::int64_t v) {
+        bool oui = false;
+        resultats(x, y, [&](std::int64_t r) { oui = oui || r == v; });
+        return oui;
+    }
+
+    // Each value one step makes of x and y, positive, handed to `garder`.
+    template <typename Garder>
+    static void resultats(std::int64_t x, std::int64_t y, Garder&& garder) {
+        std::int64_t r = 0;
+        if (!__builtin_add_overflow(x, y, &r)) {
+            garder(r);
+        }
+        if (x != y) {
+            garder(x > y ? x - y : y - x);
+        }
+        if (!__builtin_mul_overflow(x, y, &r)) {
+            garder(r);
+        }
+        if (x % y == 0) {
+            garder(x / y);
+        }
+        if (y % x == 0 && x != y) {
+            garder(y / x);
+        }
+    }
+
+    // Whether some positive x that one step on x and y can make v from passes `essai`.
+    template <typename Essai> static bool operandes(std::int64_t v, std::int64_t y, Essai&& essai) {
+        std::int64_t x = 0;
+        return (v > y && essai(v - y)) ||                         // x + y
+               (!__builtin_add_overflow(v, y, &x) && essai(x)) || // x - y
+               (y > v && essai(y - v)) ||                         // y - x
+               (v % y == 0 && essai(v / y)) ||                    // x * y
+               (!__builtin_mul_overflow(v, y, &x) && essai(x)) || // x / y
+               (y % v == 0 && essai(y / v));                      // y / x
     }
 
     bool explorer_paires(const Nombres& a, const Masques& m, int n, Candidats candidats, int faites,
