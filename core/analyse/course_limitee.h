@@ -36,10 +36,12 @@ using Echecs = EnsemblesVus<std::uint64_t, nombre_plaques / 2, 12>;
 
 // One per thread, kept from one search to the next, so that a search neither allocates nor
 // clears them: the sets that failed, and the reachability test's tables for the search's own
-// questions, apart from those that gave the subsets, which its caller may still be reading.
+// questions, apart from those that gave the subsets, which its caller may still be reading; and
+// the test on six numbers whose work serves the sets of five that the first step leaves.
 struct MemoireCourse {
     Echecs echecs;
     TablesValeurs tables;
+    AtteignableSurSix six;
 };
 
 // How the search ends: at the first way of k steps whose results are all at most `borne`, or,
@@ -52,7 +54,8 @@ class CourseLimitee {
     CourseLimitee(std::int64_t cible, int etapes, const std::vector<unsigned>& sous_ensembles,
                   std::int64_t borne = infini, Fin fin = Fin::premiere)
         : cible_(cible), etapes_(etapes), borne_(borne), fin_(fin), sous_ensembles_(sous_ensembles),
-          echecs_(du_fil<MemoireCourse>().echecs), tables_(du_fil<MemoireCourse>().tables) {
+          echecs_(du_fil<MemoireCourse>().echecs), tables_(du_fil<MemoireCourse>().tables),
+          six_(du_fil<MemoireCourse>().six) {
         echecs_.vider();
         for (std::size_t c = 0; c < sous_ensembles.size(); ++c) {
             for (unsigned u = 1; u < nombre_masques; ++u) {
@@ -72,6 +75,12 @@ class CourseLimitee {
         for (int k = 0; k < n; ++k) {
             m[k] = static_cast<std::uint8_t>(1u << k);
         }
+        // With every number of six in one candidate subset, the first step leaves five numbers
+        // that must make the target: asked of the six numbers' tables, far sooner than anew.
+        const auto tous_six = [](unsigned u) { return u == six_numeros; };
+        six_pret_ = n == nombre_plaques && etapes_ - 1 >= 3 &&
+                    std::any_of(sous_ensembles_.begin(), sous_ensembles_.end(), tous_six) &&
+                    six_.tester(a, n, cible_);
         const bool arret = explorer(a, m, n, tous_, 0, 0);
         if (fin_ == Fin::plus_petit_maximum) {
             return meilleur_;
@@ -83,6 +92,8 @@ class CourseLimitee {
     }
 
   private:
+    static constexpr unsigned six_numeros = nombre_masques - 1;
+
     // The numbers in play that were made by steps, with what they were made from: this decides
     // whether the steps left can succeed, whatever order the steps so far came in. Sorted by
     // subset, which are disjoint; none when a value is too large to pack.
@@ -162,11 +173,105 @@ class CourseLimitee {
                     dedans[p++] = a[k];
                 }
             }
-            if (cible_atteignable(dedans, p, cible_, tables_)) {
+            const bool atteint = borne_ != infini && fin_ == Fin::premiere && p <= 4
+                                     ? dans_la_borne(dedans.data(), p, cible_)
+                                 : faites == 1 && six_pret_ && sous_ensembles_[s] == six_numeros
+                                     ? six_.tester_cinq(premier_i_, premier_j_, a[n - 1])
+                                     : cible_atteignable(dedans, p, cible_, tables_);
+            if (atteint) {
                 return true;
             }
         }
         return false;
+    }
+
+    // Whether the p numbers (1 to 4) make v, every one of them taking part, with no result above
+    // the bound: what a way within it needs of them, far stronger than the unbounded test when the
+    // bound is low, and asked from v down, at a few steps a number. True when a number is not
+    // positive, which it does not rule on.
+    bool dans_la_borne(const std::int64_t* x, int p, std::int64_t v) const {
+        if (v <= 0 || std::any_of(x, x + p, [](std::int64_t y) { return y <= 0; })) {
+            return true;
+        }
+        if (p == 1) {
+            return x[0] == v;
+        }
+        if (p == 2) {
+            return fait(x[0], x[1], v);
+        }
+        std::array<std::int64_t, 3> reste{};
+        for (int c = 0; c < p; ++c) {
+            // The last step on x[c] and what all the others make.
+            int q = 0;
+            for (int k = 0; k < p; ++k) {
+                if (k != c) {
+                    reste[q++] = x[k];
+                }
+            }
+            if (operandes(v, x[c], [&](std::int64_t z) {
+                    return z <= borne_ && dans_la_borne(reste.data(), q, z);
+                })) {
+                return true;
+            }
+        }
+        if (p < 4) {
+            return false;
+        }
+        // The last step on what two of them make and what the other two make.
+        constexpr int paires[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
+        for (const auto& g : paires) {
+            bool trouve = false;
+            resultats(x[g[0]], x[g[1]], [&](std::int64_t y) {
+                if (!trouve && y <= borne_) {
+                    trouve = operandes(v, y, [&](std::int64_t z) {
+                        return z <= borne_ && fait(x[g[2]], x[g[3]], z);
+                    });
+                }
+            });
+            if (trouve) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether one step on x and y, positive, makes v.
+    static bool fait(std::int64_t x, std::int64_t y, std::int64_t v) {
+        bool oui = false;
+        resultats(x, y, [&](std::int64_t r) { oui = oui || r == v; });
+        return oui;
+    }
+
+    // Each value one step makes of x and y, positive, handed to `garder`.
+    template <typename Garder>
+    static void resultats(std::int64_t x, std::int64_t y, Garder&& garder) {
+        std::int64_t r = 0;
+        if (!__builtin_add_overflow(x, y, &r)) {
+            garder(r);
+        }
+        if (x != y) {
+            garder(x > y ? x - y : y - x);
+        }
+        if (!__builtin_mul_overflow(x, y, &r)) {
+            garder(r);
+        }
+        if (x % y == 0) {
+            garder(x / y);
+        }
+        if (y % x == 0 && x != y) {
+            garder(y / x);
+        }
+    }
+
+    // Whether some positive x that one step on x and y can make v from passes `essai`.
+    template <typename Essai> static bool operandes(std::int64_t v, std::int64_t y, Essai&& essai) {
+        std::int64_t x = 0;
+        return (v > y && essai(v - y)) ||                         // x + y
+               (!__builtin_add_overflow(v, y, &x) && essai(x)) || // x - y
+               (y > v && essai(y - v)) ||                         // y - x
+               (v % y == 0 && essai(v / y)) ||                    // x * y
+               (!__builtin_mul_overflow(v, y, &x) && essai(x)) || // x / y
+               (y % v == 0 && essai(y / v));                      // y / x
     }
 
     bool explorer_paires(const Nombres& a, const Masques& m, int n, Candidats candidats, int faites,
@@ -183,6 +288,10 @@ class CourseLimitee {
             }
             sans_paire(m, n, i, j, mb);
             mb[n - 2] = static_cast<std::uint8_t>(u);
+            if (faites == 0) {
+                premier_i_ = i;
+                premier_j_ = j;
+            }
             return true;
         };
         return essayer_paires(a, n, b, paire, [&](const Coup& coup) {
@@ -221,6 +330,10 @@ class CourseLimitee {
     std::optional<Chemin> meilleur_;
     Echecs& echecs_;
     TablesValeurs& tables_;
+    AtteignableSurSix& six_;
+    bool six_pret_ = false;
+    int premier_i_ = 0; // the first step's pair, while the search is below it
+    int premier_j_ = 0;
 };
 
 } // namespace tavelor::course

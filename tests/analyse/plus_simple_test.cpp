@@ -62,6 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
                   std::vector<std::string>{"1   +   10   =   11", "6   x   10   =   60",
                                            "100   +   60   =   160", "3   x   160   =   480",
                                            "11   +   480   =   491"}},
+        // Five steps that stay at the target: the bounded search rules out many states on the way.
+        CasSimple{"five_steps_at_the_target",
+                  {2, 5, 5, 6, 6, 9},
+                  805,
+                  std::vector<std::string>{"6   x   6   =   36", "36   -   2   =   34",
+                                           "5   x   34   =   170", "170   -   9   =   161",
+                                           "5   x   161   =   805"}},
         // No way of four steps stays at 987 or below: the shortest way, through 1012, is it.
         CasSimple{"above_the_target",
                   {5, 6, 6, 8, 25, 100},
