@@ -2,6 +2,7 @@
 // Small helpers shared by the core tests.
 #pragma once
 
+#include "base/coup.h"
 #include "base/etat_tirage.h"
 #include "base/nombres.h"
 
@@ -38,6 +39,15 @@ inline std::vector<std::string> chemin(const EtatTirage& etat, int n = nombre_pl
         }
     }
     return etapes;
+}
+
+// A way's steps as the window writes them.
+inline std::vector<std::string> textes(const Chemin& chemin) {
+    std::vector<std::string> t;
+    for (const Coup& coup : chemin) {
+        t.push_back(texte_coup(coup));
+    }
+    return t;
 }
 
 } // namespace tavelor::test

@@ -13,13 +13,7 @@
 namespace tavelor {
 namespace {
 
-std::vector<std::string> textes(const Chemin& chemin) {
-    std::vector<std::string> t;
-    for (const Coup& coup : chemin) {
-        t.push_back(texte_coup(coup));
-    }
-    return t;
-}
+using test::textes;
 
 struct CasCourt {
     const char* nom;
@@ -36,8 +30,7 @@ class PlusCourt : public ::testing::TestWithParam<CasCourt> {};
 
 TEST_P(PlusCourt, IsTheFirstOfTheShortestWays) {
     const CasCourt& cas = GetParam();
-    Nombres a{};
-    std::copy(cas.nombres.begin(), cas.nombres.end(), a.begin());
+    const Nombres a = test::nombres_de(cas.nombres);
     const int n = static_cast<int>(cas.nombres.size());
     const std::optional<Chemin> chemin = plus_court(a, n, cas.cible);
     ASSERT_EQ(chemin.has_value(), cas.chemin.has_value());

@@ -13,13 +13,7 @@
 namespace tavelor {
 namespace {
 
-std::vector<std::string> textes(const Chemin& chemin) {
-    std::vector<std::string> t;
-    for (const Coup& coup : chemin) {
-        t.push_back(texte_coup(coup));
-    }
-    return t;
-}
+using test::textes;
 
 struct CasSimple {
     const char* nom;
@@ -36,8 +30,7 @@ class PlusSimple : public ::testing::TestWithParam<CasSimple> {};
 
 TEST_P(PlusSimple, IsTheFirstOfTheShortestWaysWithTheSmallestLargestResult) {
     const CasSimple& cas = GetParam();
-    Nombres a{};
-    std::copy(cas.nombres.begin(), cas.nombres.end(), a.begin());
+    const Nombres a = test::nombres_de(cas.nombres);
     const int n = static_cast<int>(cas.nombres.size());
     const std::optional<Chemin> chemin = plus_simple(a, n, cas.cible);
     ASSERT_EQ(chemin.has_value(), cas.chemin.has_value());
