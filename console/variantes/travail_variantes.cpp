@@ -28,6 +28,10 @@ class Tables {
 
 constexpr std::array<const char*, 5> colonnes = {
     "avec_solution_1", "avec_solution_2", "avec_solution_3", "avec_solution_4", "avec_solution"};
+// The fields' names written out: a name made by + would be built at each row.
+constexpr std::array<std::string_view, 4> noms_grandes = {"g1", "g2", "g3", "g4"};
+constexpr std::array<std::string_view, 4> noms_problemes = {"problemes_1", "problemes_2",
+                                                            "problemes_3", "problemes_4"};
 
 CompteVariante colonne(const Variante& v, std::size_t c) {
     return c < 4 ? v.par_grandes[c] : v.tout();
@@ -37,11 +41,11 @@ void ecrire_ligne(const Variante& v, bool json, std::string& s) {
     if (json) {
         ObjetJson o(s);
         for (std::size_t i = 0; i < 4; ++i) {
-            o.champ("g" + std::to_string(i + 1), v.grandes[i]);
+            o.champ(noms_grandes[i], v.grandes[i]);
         }
         for (std::size_t k = 0; k < 4; ++k) {
-            o.champ("problemes_" + std::to_string(k + 1), v.par_grandes[k].problemes);
-            o.champ("avec_solution_" + std::to_string(k + 1), v.par_grandes[k].avec_solution);
+            o.champ(noms_problemes[k], v.par_grandes[k].problemes);
+            o.champ(colonnes[k], v.par_grandes[k].avec_solution);
         }
         o.champ("problemes", v.tout().problemes);
         o.champ("avec_solution", v.tout().avec_solution);
@@ -86,7 +90,7 @@ class Sommaire {
                     o.champ("colonne", std::string_view(colonnes[c]));
                     o.champ("rang", std::string_view(plus ? "plus" : "moins"));
                     for (std::size_t i = 0; i < 4; ++i) {
-                        o.champ("g" + std::to_string(i + 1), v.grandes[i]);
+                        o.champ(noms_grandes[i], v.grandes[i]);
                     }
                     o.champ("avec_solution", n.avec_solution);
                     o.champ("problemes", n.problemes);
