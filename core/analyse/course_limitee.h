@@ -235,11 +235,14 @@ class CourseLimitee {
         return false;
     }
 
-    // Whether one step on x and y, positive, makes v.
+    // Whether one step on x and y, positive, makes v, positive: the quotients told by a product,
+    // far cheaper than a division.
     static bool fait(std::int64_t x, std::int64_t y, std::int64_t v) {
-        bool oui = false;
-        resultats(x, y, [&](std::int64_t r) { oui = oui || r == v; });
-        return oui;
+        std::int64_t r = 0;
+        return v - x == y || x - y == v || y - x == v ||
+               (!__builtin_mul_overflow(x, y, &r) && r == v) ||
+               (!__builtin_mul_overflow(y, v, &r) && r == x) ||
+               (!__builtin_mul_overflow(x, v, &r) && r == y);
     }
 
     // Each value one step makes of x and y, positive, handed to `garder`.
@@ -255,10 +258,11 @@ class CourseLimitee {
         if (!__builtin_mul_overflow(x, y, &r)) {
             garder(r);
         }
-        if (x % y == 0) {
+        // A larger number does not divide a smaller one: no division to learn it.
+        if (x >= y && x % y == 0) {
             garder(x / y);
         }
-        if (y % x == 0 && x != y) {
+        if (y > x && y % x == 0) {
             garder(y / x);
         }
     }
@@ -269,9 +273,9 @@ class CourseLimitee {
         return (v > y && essai(v - y)) ||                         // x + y
                (!__builtin_add_overflow(v, y, &x) && essai(x)) || // x - y
                (y > v && essai(y - v)) ||                         // y - x
-               (v % y == 0 && essai(v / y)) ||                    // x * y
+               (v >= y && v % y == 0 && essai(v / y)) ||          // x * y
                (!__builtin_mul_overflow(v, y, &x) && essai(x)) || // x / y
-               (y % v == 0 && essai(y / v));                      // y / x
+               (y >= v && y % v == 0 && essai(y / v));            // y / x
     }
 
     bool explorer_paires(const Nombres& a, const Masques& m, int n, Candidats candidats, int faites,
