@@ -34,12 +34,17 @@ using Candidats = std::uint32_t;
 // them; 2^12 slots of sets that failed.
 using Echecs = EnsemblesVus<std::uint64_t, nombre_plaques / 2, 12>;
 
+// Three numbers, sorted, and a value they failed to make within the bound; 2^11 slots. The
+// states of four numbers a search tests share many of these.
+using TroisEchecs = EnsemblesVus<std::int64_t, 4, 11>;
+
 // One per thread, kept from one search to the next, so that a search neither allocates nor
 // clears them: the sets that failed, and the reachability test's tables for the search's own
 // questions, apart from those that gave the subsets, which its caller may still be reading; and
 // the test on six numbers whose work serves the sets of five that the first step leaves.
 struct MemoireCourse {
     Echecs echecs;
+    TroisEchecs trois;
     TablesValeurs tables;
     AtteignableSurSix six;
 };
@@ -54,9 +59,10 @@ class CourseLimitee {
     CourseLimitee(std::int64_t cible, int etapes, const std::vector<unsigned>& sous_ensembles,
                   std::int64_t borne = infini, Fin fin = Fin::premiere)
         : cible_(cible), etapes_(etapes), borne_(borne), fin_(fin), sous_ensembles_(sous_ensembles),
-          echecs_(du_fil<MemoireCourse>().echecs), tables_(du_fil<MemoireCourse>().tables),
-          six_(du_fil<MemoireCourse>().six) {
+          echecs_(du_fil<MemoireCourse>().echecs), trois_(du_fil<MemoireCourse>().trois),
+          tables_(du_fil<MemoireCourse>().tables), six_(du_fil<MemoireCourse>().six) {
         echecs_.vider();
+        trois_.vider();
         for (std::size_t c = 0; c < sous_ensembles.size(); ++c) {
             for (unsigned u = 1; u < nombre_masques; ++u) {
                 if ((u & sous_ensembles[c]) == u) {
@@ -189,7 +195,7 @@ class CourseLimitee {
     // the bound: what a way within it needs of them, far stronger than the unbounded test when the
     // bound is low, and asked from v down, at a few steps a number. True when a number is not
     // positive, which it does not rule on.
-    bool dans_la_borne(const std::int64_t* x, int p, std::int64_t v) const {
+    bool dans_la_borne(const std::int64_t* x, int p, std::int64_t v) {
         if (v <= 0 || std::any_of(x, x + p, [](std::int64_t y) { return y <= 0; })) {
             return true;
         }
@@ -209,7 +215,8 @@ class CourseLimitee {
                 }
             }
             if (operandes(v, x[c], [&](std::int64_t z) {
-                    return z <= borne_ && dans_la_borne(reste.data(), q, z);
+                    return z <= borne_ && (q == 3 ? trois_dans_la_borne(reste, z)
+                                                  : dans_la_borne(reste.data(), q, z));
                 })) {
                 return true;
             }
@@ -232,6 +239,34 @@ class CourseLimitee {
                 return true;
             }
         }
+        return false;
+    }
+
+    // dans_la_borne on three positive numbers, its failures remembered for the search: the bound
+    // does not change while they are asked.
+    bool trois_dans_la_borne(std::array<std::int64_t, 3> t, std::int64_t v) {
+        if (t[0] > t[1]) {
+            std::swap(t[0], t[1]);
+        }
+        if (t[1] > t[2]) {
+            std::swap(t[1], t[2]);
+        }
+        if (t[0] > t[1]) {
+            std::swap(t[0], t[1]);
+        }
+        const TroisEchecs::Cle cle{t[0], t[1], t[2], v};
+        std::uint64_t hachage = 0;
+        for (const std::int64_t part : cle) {
+            hachage = (hachage ^ static_cast<std::uint64_t>(part)) * 0x100000001B3ull;
+        }
+        hachage = melanger(hachage);
+        if (trois_.contient(cle, hachage)) {
+            return false;
+        }
+        if (dans_la_borne(t.data(), 3, v)) {
+            return true;
+        }
+        trois_.ajouter(cle, hachage);
         return false;
     }
 
@@ -333,6 +368,7 @@ class CourseLimitee {
     std::array<Coup, nombre_plaques> chemin_{};
     std::optional<Chemin> meilleur_;
     Echecs& echecs_;
+    TroisEchecs& trois_;
     TablesValeurs& tables_;
     AtteignableSurSix& six_;
     bool six_pret_ = false;
