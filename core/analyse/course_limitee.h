@@ -34,9 +34,9 @@ using Candidats = std::uint32_t;
 // them; 2^12 slots of sets that failed.
 using Echecs = EnsemblesVus<std::uint64_t, nombre_plaques / 2, 12>;
 
-// Three numbers, sorted, and a value they failed to make within the bound; 2^11 slots. The
-// states of four numbers a search tests share many of these.
-using TroisEchecs = EnsemblesVus<std::int64_t, 4, 11>;
+// Three or four numbers, sorted, and a value they failed to make within the bound, three numbers
+// after a 0; 2^11 slots. The states of four numbers a search tests share many of these.
+using EchecsBornes = EnsemblesVus<std::int64_t, 5, 11>;
 
 // One per thread, kept from one search to the next, so that a search neither allocates nor
 // clears them: the sets that failed, and the reachability test's tables for the search's own
@@ -44,7 +44,7 @@ using TroisEchecs = EnsemblesVus<std::int64_t, 4, 11>;
 // the test on six numbers whose work serves the sets of five that the first step leaves.
 struct MemoireCourse {
     Echecs echecs;
-    TroisEchecs trois;
+    EchecsBornes bornes;
     TablesValeurs tables;
     AtteignableSurSix six;
 };
@@ -59,10 +59,10 @@ class CourseLimitee {
     CourseLimitee(std::int64_t cible, int etapes, const std::vector<unsigned>& sous_ensembles,
                   std::int64_t borne = infini, Fin fin = Fin::premiere)
         : cible_(cible), etapes_(etapes), borne_(borne), fin_(fin), sous_ensembles_(sous_ensembles),
-          echecs_(du_fil<MemoireCourse>().echecs), trois_(du_fil<MemoireCourse>().trois),
+          echecs_(du_fil<MemoireCourse>().echecs), bornes_(du_fil<MemoireCourse>().bornes),
           tables_(du_fil<MemoireCourse>().tables), six_(du_fil<MemoireCourse>().six) {
         echecs_.vider();
-        trois_.vider();
+        bornes_.vider();
         for (std::size_t c = 0; c < sous_ensembles.size(); ++c) {
             for (unsigned u = 1; u < nombre_masques; ++u) {
                 if ((u & sous_ensembles[c]) == u) {
@@ -180,7 +180,7 @@ class CourseLimitee {
                 }
             }
             const bool atteint = borne_ != infini && fin_ == Fin::premiere && p <= 4
-                                     ? dans_la_borne(dedans.data(), p, cible_)
+                                     ? dans_la_borne_retenu(dedans.data(), p, cible_)
                                  : faites == 1 && six_pret_ && sous_ensembles_[s] == six_numeros
                                      ? six_.tester_cinq(premier_i_, premier_j_, a[n - 1])
                                      : cible_atteignable(dedans, p, cible_, tables_);
@@ -215,8 +215,7 @@ class CourseLimitee {
                 }
             }
             if (operandes(v, x[c], [&](std::int64_t z) {
-                    return z <= borne_ && (q == 3 ? trois_dans_la_borne(reste, z)
-                                                  : dans_la_borne(reste.data(), q, z));
+                    return z <= borne_ && dans_la_borne_retenu(reste.data(), q, z);
                 })) {
                 return true;
             }
@@ -242,31 +241,29 @@ class CourseLimitee {
         return false;
     }
 
-    // dans_la_borne on three positive numbers, its failures remembered for the search: the bound
+    // dans_la_borne, its failures on three or four numbers remembered for the search: the bound
     // does not change while they are asked.
-    bool trois_dans_la_borne(std::array<std::int64_t, 3> t, std::int64_t v) {
-        if (t[0] > t[1]) {
-            std::swap(t[0], t[1]);
+    bool dans_la_borne_retenu(const std::int64_t* x, int p, std::int64_t v) {
+        // The 0 before three numbers keeps their keys apart from four positive numbers'.
+        if (p < 3 || v <= 0 || std::any_of(x, x + p, [](std::int64_t y) { return y <= 0; })) {
+            return dans_la_borne(x, p, v);
         }
-        if (t[1] > t[2]) {
-            std::swap(t[1], t[2]);
-        }
-        if (t[0] > t[1]) {
-            std::swap(t[0], t[1]);
-        }
-        const TroisEchecs::Cle cle{t[0], t[1], t[2], v};
+        EchecsBornes::Cle cle{};
+        std::copy(x, x + p, cle.begin() + (5 - 1 - p));
+        std::sort(cle.begin() + (5 - 1 - p), cle.begin() + 4);
+        cle[4] = v;
         std::uint64_t hachage = 0;
         for (const std::int64_t part : cle) {
             hachage = (hachage ^ static_cast<std::uint64_t>(part)) * 0x100000001B3ull;
         }
         hachage = melanger(hachage);
-        if (trois_.contient(cle, hachage)) {
+        if (bornes_.contient(cle, hachage)) {
             return false;
         }
-        if (dans_la_borne(t.data(), 3, v)) {
+        if (dans_la_borne(cle.data() + (5 - 1 - p), p, v)) {
             return true;
         }
-        trois_.ajouter(cle, hachage);
+        bornes_.ajouter(cle, hachage);
         return false;
     }
 
@@ -368,7 +365,7 @@ class CourseLimitee {
     std::array<Coup, nombre_plaques> chemin_{};
     std::optional<Chemin> meilleur_;
     Echecs& echecs_;
-    TroisEchecs& trois_;
+    EchecsBornes& bornes_;
     TablesValeurs& tables_;
     AtteignableSurSix& six_;
     bool six_pret_ = false;
