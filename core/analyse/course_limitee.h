@@ -34,12 +34,17 @@ using Candidats = std::uint32_t;
 // them; 2^12 slots of sets that failed.
 using Echecs = EnsemblesVus<std::uint64_t, nombre_plaques / 2, 12>;
 
+// Three or four numbers, sorted, and a value they failed to make within the bound, three numbers
+// after a 0; 2^11 slots. The states of four numbers a search tests share many of these.
+using EchecsBornes = EnsemblesVus<std::int64_t, 5, 11>;
+
 // One per thread, kept from one search to the next, so that a search neither allocates nor
 // clears them: the sets that failed, and the reachability test's tables for the search's own
 // questions, apart from those that gave the subsets, which its caller may still be reading; and
 // the test on six numbers whose work serves the sets of five that the first step leaves.
 struct MemoireCourse {
     Echecs echecs;
+    EchecsBornes bornes;
     TablesValeurs tables;
     AtteignableSurSix six;
 };
@@ -54,9 +59,10 @@ class CourseLimitee {
     CourseLimitee(std::int64_t cible, int etapes, const std::vector<unsigned>& sous_ensembles,
                   std::int64_t borne = infini, Fin fin = Fin::premiere)
         : cible_(cible), etapes_(etapes), borne_(borne), fin_(fin), sous_ensembles_(sous_ensembles),
-          echecs_(du_fil<MemoireCourse>().echecs), tables_(du_fil<MemoireCourse>().tables),
-          six_(du_fil<MemoireCourse>().six) {
+          echecs_(du_fil<MemoireCourse>().echecs), bornes_(du_fil<MemoireCourse>().bornes),
+          tables_(du_fil<MemoireCourse>().tables), six_(du_fil<MemoireCourse>().six) {
         echecs_.vider();
+        bornes_.vider();
         for (std::size_t c = 0; c < sous_ensembles.size(); ++c) {
             for (unsigned u = 1; u < nombre_masques; ++u) {
                 if ((u & sous_ensembles[c]) == u) {
@@ -174,7 +180,7 @@ class CourseLimitee {
                 }
             }
             const bool atteint = borne_ != infini && fin_ == Fin::premiere && p <= 4
-                                     ? dans_la_borne(dedans.data(), p, cible_)
+                                     ? dans_la_borne_retenu(dedans.data(), p, cible_)
                                  : faites == 1 && six_pret_ && sous_ensembles_[s] == six_numeros
                                      ? six_.tester_cinq(premier_i_, premier_j_, a[n - 1])
                                      : cible_atteignable(dedans, p, cible_, tables_);
@@ -189,7 +195,7 @@ class CourseLimitee {
     // the bound: what a way within it needs of them, far stronger than the unbounded test when the
     // bound is low, and asked from v down, at a few steps a number. True when a number is not
     // positive, which it does not rule on.
-    bool dans_la_borne(const std::int64_t* x, int p, std::int64_t v) const {
+    bool dans_la_borne(const std::int64_t* x, int p, std::int64_t v) {
         if (v <= 0 || std::any_of(x, x + p, [](std::int64_t y) { return y <= 0; })) {
             return true;
         }
@@ -209,7 +215,7 @@ class CourseLimitee {
                 }
             }
             if (operandes(v, x[c], [&](std::int64_t z) {
-                    return z <= borne_ && dans_la_borne(reste.data(), q, z);
+                    return z <= borne_ && dans_la_borne_retenu(reste.data(), q, z);
                 })) {
                 return true;
             }
@@ -235,11 +241,40 @@ class CourseLimitee {
         return false;
     }
 
-    // Whether one step on x and y, positive, makes v.
+    // dans_la_borne, its failures on three or four numbers remembered for the search: the bound
+    // does not change while they are asked.
+    bool dans_la_borne_retenu(const std::int64_t* x, int p, std::int64_t v) {
+        // The 0 before three numbers keeps their keys apart from four positive numbers'.
+        if (p < 3 || v <= 0 || std::any_of(x, x + p, [](std::int64_t y) { return y <= 0; })) {
+            return dans_la_borne(x, p, v);
+        }
+        EchecsBornes::Cle cle{};
+        std::copy(x, x + p, cle.begin() + (5 - 1 - p));
+        std::sort(cle.begin() + (5 - 1 - p), cle.begin() + 4);
+        cle[4] = v;
+        std::uint64_t hachage = 0;
+        for (const std::int64_t part : cle) {
+            hachage = (hachage ^ static_cast<std::uint64_t>(part)) * 0x100000001B3ull;
+        }
+        hachage = melanger(hachage);
+        if (bornes_.contient(cle, hachage)) {
+            return false;
+        }
+        if (dans_la_borne(cle.data() + (5 - 1 - p), p, v)) {
+            return true;
+        }
+        bornes_.ajouter(cle, hachage);
+        return false;
+    }
+
+    // Whether one step on x and y, positive, makes v, positive: the quotients told by a product,
+    // far cheaper than a division.
     static bool fait(std::int64_t x, std::int64_t y, std::int64_t v) {
-        bool oui = false;
-        resultats(x, y, [&](std::int64_t r) { oui = oui || r == v; });
-        return oui;
+        std::int64_t r = 0;
+        return v - x == y || x - y == v || y - x == v ||
+               (!__builtin_mul_overflow(x, y, &r) && r == v) ||
+               (!__builtin_mul_overflow(y, v, &r) && r == x) ||
+               (!__builtin_mul_overflow(x, v, &r) && r == y);
     }
 
     // Each value one step makes of x and y, positive, handed to `garder`.
@@ -255,10 +290,11 @@ class CourseLimitee {
         if (!__builtin_mul_overflow(x, y, &r)) {
             garder(r);
         }
-        if (x % y == 0) {
+        // A larger number does not divide a smaller one: no division to learn it.
+        if (x >= y && x % y == 0) {
             garder(x / y);
         }
-        if (y % x == 0 && x != y) {
+        if (y > x && y % x == 0) {
             garder(y / x);
         }
     }
@@ -269,9 +305,9 @@ class CourseLimitee {
         return (v > y && essai(v - y)) ||                         // x + y
                (!__builtin_add_overflow(v, y, &x) && essai(x)) || // x - y
                (y > v && essai(y - v)) ||                         // y - x
-               (v % y == 0 && essai(v / y)) ||                    // x * y
+               (v >= y && v % y == 0 && essai(v / y)) ||          // x * y
                (!__builtin_mul_overflow(v, y, &x) && essai(x)) || // x / y
-               (y % v == 0 && essai(y / v));                      // y / x
+               (y >= v && y % v == 0 && essai(y / v));            // y / x
     }
 
     bool explorer_paires(const Nombres& a, const Masques& m, int n, Candidats candidats, int faites,
@@ -329,6 +365,7 @@ class CourseLimitee {
     std::array<Coup, nombre_plaques> chemin_{};
     std::optional<Chemin> meilleur_;
     Echecs& echecs_;
+    EchecsBornes& bornes_;
     TablesValeurs& tables_;
     AtteignableSurSix& six_;
     bool six_pret_ = false;

@@ -30,10 +30,11 @@ template <typename Garder> void resultats(std::int64_t x, std::int64_t y, Garder
     if (!__builtin_mul_overflow(x, y, &r)) {
         garder(r);
     }
-    if (x % y == 0) {
+    // A larger number does not divide a smaller one: no division to learn it.
+    if (x >= y && x % y == 0) {
         garder(x / y);
     }
-    if (y % x == 0 && x != y) {
+    if (y > x && y % x == 0) {
         garder(y / x);
     }
 }
@@ -50,13 +51,13 @@ template <typename Garder> void operandes(std::int64_t v, std::int64_t y, Garder
     if (y > v) {
         garder(y - v); // y - x
     }
-    if (v % y == 0) {
+    if (v >= y && v % y == 0) {
         garder(v / y); // x * y
     }
     if (!__builtin_mul_overflow(v, y, &x)) {
         garder(x); // x / y
     }
-    if (y % v == 0) {
+    if (y >= v && y % v == 0) {
         garder(y / v); // y / x
     }
 }
