@@ -227,7 +227,7 @@ class CourseLimitee {
         constexpr int paires[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
         for (const auto& g : paires) {
             bool trouve = false;
-            resultats(x[g[0]], x[g[1]], [&](std::int64_t y) {
+            chaque_resultat(x[g[0]], x[g[1]], [&](std::int64_t y) {
                 if (!trouve && y <= borne_) {
                     trouve = operandes(v, y, [&](std::int64_t z) {
                         return z <= borne_ && fait(x[g[2]], x[g[3]], z);
@@ -275,28 +275,6 @@ class CourseLimitee {
                (!__builtin_mul_overflow(x, y, &r) && r == v) ||
                (!__builtin_mul_overflow(y, v, &r) && r == x) ||
                (!__builtin_mul_overflow(x, v, &r) && r == y);
-    }
-
-    // Each value one step makes of x and y, positive, handed to `garder`.
-    template <typename Garder>
-    static void resultats(std::int64_t x, std::int64_t y, Garder&& garder) {
-        std::int64_t r = 0;
-        if (!__builtin_add_overflow(x, y, &r)) {
-            garder(r);
-        }
-        if (x != y) {
-            garder(x > y ? x - y : y - x);
-        }
-        if (!__builtin_mul_overflow(x, y, &r)) {
-            garder(r);
-        }
-        // A larger number does not divide a smaller one: no division to learn it.
-        if (x >= y && x % y == 0) {
-            garder(x / y);
-        }
-        if (y > x && y % x == 0) {
-            garder(y / x);
-        }
     }
 
     // Whether some positive x that one step on x and y can make v from passes `essai`.

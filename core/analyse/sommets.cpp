@@ -6,6 +6,7 @@
 #include "analyse/sommets.h"
 
 #include "base/melange.h"
+#include "base/operations.h"
 
 #include <algorithm>
 #include <bit>
@@ -17,27 +18,6 @@ constexpr int bits_cases = 15;
 // Entries of the subsets of up to four of six numbers: 6 x 1 + 15 x 4 + 20 x 48 + 15 x 960.
 constexpr std::size_t entrees_max = 15426;
 constexpr int taille_listee = 4;
-
-// Each value one step makes of x and y, positive, handed to `garder`.
-template <typename Garder> void resultats(std::int64_t x, std::int64_t y, Garder&& garder) {
-    std::int64_t r = 0;
-    if (!__builtin_add_overflow(x, y, &r)) {
-        garder(r);
-    }
-    if (x != y) {
-        garder(x > y ? x - y : y - x);
-    }
-    if (!__builtin_mul_overflow(x, y, &r)) {
-        garder(r);
-    }
-    // A larger number does not divide a smaller one: no division to learn it.
-    if (x >= y && x % y == 0) {
-        garder(x / y);
-    }
-    if (y > x && y % x == 0) {
-        garder(y / x);
-    }
-}
 
 // Each x that one step on x and y can make v from, positive, handed to `garder`.
 template <typename Garder> void operandes(std::int64_t v, std::int64_t y, Garder&& garder) {
@@ -133,7 +113,7 @@ void Sommets::preparer(const Nombres& a, int n, std::int64_t plafond, int taille
                     for (std::uint32_t j = debut_[d]; j < fin_[d]; ++j) {
                         const Entree y = entrees_[j];
                         const std::int64_t haut = std::max(x.sommet, y.sommet);
-                        resultats(x.valeur, y.valeur, [&](std::int64_t r) {
+                        chaque_resultat(x.valeur, y.valeur, [&](std::int64_t r) {
                             if (r <= plafond_) {
                                 garder(m, r, std::max(haut, r));
                             }

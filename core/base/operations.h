@@ -146,4 +146,26 @@ template <typename Voir> bool essayer_resultats(std::int64_t x, std::int64_t y, 
     return petit != 1 && divise(petit, grand) && voir(grand / petit);
 }
 
+// Each value one step makes of two positive numbers x and y, x 1 and / 1 included, all but
+// those past 64 bits, handed to `garder`: for the searches that bound what they make.
+template <typename Garder> void chaque_resultat(std::int64_t x, std::int64_t y, Garder&& garder) {
+    std::int64_t r = 0;
+    if (!__builtin_add_overflow(x, y, &r)) {
+        garder(r);
+    }
+    if (x != y) {
+        garder(x > y ? x - y : y - x);
+    }
+    if (!__builtin_mul_overflow(x, y, &r)) {
+        garder(r);
+    }
+    // A larger number does not divide a smaller one: no division to learn it.
+    if (x >= y && x % y == 0) {
+        garder(x / y);
+    }
+    if (y > x && y % x == 0) {
+        garder(y / x);
+    }
+}
+
 } // namespace tavelor
