@@ -10,6 +10,7 @@
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utmp.h>
 
 #include <cctype>
 #include <chrono>
@@ -317,8 +318,16 @@ class Terminal {
         winsize taille{};
         taille.ws_row = 24;
         taille.ws_col = colonnes;
-        pid_ = ::forkpty(&maitre_, nullptr, nullptr, &taille);
+        // The terminal's settings are read before the program exists, which changes them.
+        int esclave = -1;
+        ::openpty(&maitre_, &esclave, nullptr, nullptr, &taille);
+        ::tcgetattr(maitre_, &avant_);
+        pid_ = ::fork();
         if (pid_ == 0) {
+            ::close(maitre_);
+            if (::login_tty(esclave) != 0) {
+                ::_exit(127);
+            }
             if (!sortie.empty()) {
                 const int fd = ::open(sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
                 ::dup2(fd, STDOUT_FILENO);
@@ -333,7 +342,7 @@ class Terminal {
             ::execv(TAVELOR_SOLVE, argv.data());
             ::_exit(127);
         }
-        ::tcgetattr(maitre_, &avant_);
+        ::close(esclave);
     }
     ~Terminal() {
         if (pid_ > 0 && !fini_) {
