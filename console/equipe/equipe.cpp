@@ -102,6 +102,16 @@ void arenes_pour_la_limite(std::uint64_t octets) {
     // glibc's own bound without a limit: eight a core.
     const std::uint64_t arenes = std::min<std::uint64_t>(1 + libres / par_arene, 8ull * coeurs);
     ::mallopt(M_ARENA_MAX, static_cast<int>(arenes));
+#ifdef M_MMAP_THRESHOLD
+    if (arenes == 1) {
+        // One heap for every thread: a block past this size has pages of its own, given back
+        // whole once freed. glibc would otherwise raise that bound to the largest block freed,
+        // and what the threads freed would then stay in the heap, in holes a long line or a
+        // long answer cannot use, where one thread alone would have had that room.
+        constexpr int pages_a_part = 32 * 1024;
+        ::mallopt(M_MMAP_THRESHOLD, pages_a_part);
+    }
+#endif
 #endif
 }
 
@@ -129,6 +139,12 @@ void Equipe::joindre() {
     }
     for (void* const pile : piles_) {
         Pile::liberer(pile);
+    }
+    if (!fils_.empty()) {
+        // What the threads freed at the top of the heap goes back to the system, then the
+        // reserve is whole again, in what is left.
+        ::malloc_trim(0);
+        refaire_secours();
     }
     fils_.clear();
     piles_.clear();
@@ -164,11 +180,20 @@ void Equipe::travailler() {
             break;
         }
     }
+    bool d_autres_restent = false;
+    {
+        const std::lock_guard<std::mutex> verrou(mutex_);
+        d_autres_restent = vivants_ > 0;
+    }
     // What it held goes with it, for the others; and the reserve, given back in part for its
-    // failure, is taken again for the next.
+    // failure, is taken again for the next. The last one leaves that to the caller's thread once
+    // it is joined: taken here, after all it freed, the reserve would sit at the top of the heap
+    // and keep what lies below it from going back to the system.
     ouvrier = nullptr;
     memoire.reset();
-    refaire_secours();
+    if (d_autres_restent) {
+        refaire_secours();
+    }
 }
 
 bool Equipe::faire(const Ouvrier& ouvrier, std::size_t place, bool peut_rendre) {

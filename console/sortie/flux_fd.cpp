@@ -10,6 +10,7 @@
 #include <new>
 #include <optional>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -44,17 +45,54 @@ const char* apres_la_derniere_ligne(const char* debut, const char* fin) {
     return fin_de_ligne == nullptr ? debut : static_cast<const char*>(fin_de_ligne) + 1;
 }
 
+// Anonymous pages, read and written; nullptr when there is no room for them.
+char* pages(std::size_t taille) {
+    void* adresse =
+        ::mmap(nullptr, taille, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return adresse == MAP_FAILED ? nullptr : static_cast<char*>(adresse);
+}
+
+// The pages at `adresse` made `taille` long, moved when they cannot grow where they are; nullptr
+// when there is no room, the pages left as they were.
+char* redimensionner(char* adresse, std::size_t avant, std::size_t taille) {
+    void* nouvelle = ::mremap(adresse, avant, taille, MREMAP_MAYMOVE);
+    return nouvelle == MAP_FAILED ? nullptr : static_cast<char*>(nouvelle);
+}
+
 } // namespace
 
 SortieFd::SortieFd(int fd)
     : fd_(fd), terminal_(::isatty(fd) == 1), abrite_(abrite(fd, terminal_)),
-      tampon_(taille_tampon) {
+      tampon_(pages(taille_tampon)), taille_(taille_tampon) {
     assert(fd >= 0);
-    setp(tampon_.data(), tampon_.data() + tampon_.size());
+    if (tampon_ == nullptr) {
+        throw std::bad_alloc();
+    }
+    setp(tampon_, tampon_ + taille_);
 }
 
 SortieFd::~SortieFd() {
     vider(apres_la_derniere_ligne(pbase(), pptr()));
+    ::munmap(tampon_, taille_);
+}
+
+bool SortieFd::agrandir() {
+    const auto gardes = static_cast<std::size_t>(pptr() - pbase());
+    // Twice as long; short of memory for that, a buffer more.
+    char* nouveau = redimensionner(tampon_, taille_, taille_ * 2);
+    std::size_t taille = taille_ * 2;
+    if (nouveau == nullptr) {
+        taille = taille_ + taille_tampon;
+        nouveau = redimensionner(tampon_, taille_, taille);
+    }
+    if (nouveau == nullptr) {
+        return false;
+    }
+    tampon_ = nouveau;
+    taille_ = taille;
+    setp(tampon_, tampon_ + taille_);
+    pbump(static_cast<int>(gardes));
+    return true;
 }
 
 bool SortieFd::ecrire(const char* debut, const char* fin) {
@@ -86,8 +124,16 @@ bool SortieFd::vider(const char* fin) {
     const bool ecrit = ecrire(pbase(), fin);
     const char* reste = pptr();
     const auto gardes = static_cast<std::size_t>(ecrit ? reste - fin : 0);
-    std::memmove(tampon_.data(), fin, gardes);
-    setp(tampon_.data(), tampon_.data() + tampon_.size());
+    std::memmove(tampon_, fin, gardes);
+    if (taille_ > taille_tampon && gardes <= taille_tampon) {
+        // A long line gone out, the buffer is given back its first size: the pages past it go
+        // back to the system.
+        if (char* plus_court = redimensionner(tampon_, taille_, taille_tampon)) {
+            tampon_ = plus_court;
+            taille_ = taille_tampon;
+        }
+    }
+    setp(tampon_, tampon_ + taille_);
     pbump(static_cast<int>(gardes));
     return ecrit;
 }
@@ -98,22 +144,10 @@ SortieFd::int_type SortieFd::overflow(int_type c) {
     }
     if (pptr() == epptr()) {
         // One line fills the whole buffer: it grows, to keep the line whole until its end.
-        const auto gardes = static_cast<std::size_t>(pptr() - pbase());
-        try {
-            tampon_.resize(tampon_.size() * 2);
-        } catch (const std::bad_alloc&) {
-            // Short of memory for that, a buffer more: the old and the new copy are then held
-            // together at little more than twice the line.
-            try {
-                tampon_.reserve(tampon_.size() + taille_tampon);
-                tampon_.resize(tampon_.size() + taille_tampon);
-            } catch (const std::bad_alloc&) {
-                memoire_epuisee_ = true;
-                return traits_type::eof();
-            }
+        if (!agrandir()) {
+            memoire_epuisee_ = true;
+            return traits_type::eof();
         }
-        setp(tampon_.data(), tampon_.data() + tampon_.size());
-        pbump(static_cast<int>(gardes));
     }
     if (!traits_type::eq_int_type(c, traits_type::eof())) {
         *pptr() = traits_type::to_char_type(c);

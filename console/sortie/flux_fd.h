@@ -3,6 +3,7 @@
 // or write keeps its cause (errno), which the standard streams lose.
 #pragma once
 
+#include <cstddef>
 #include <streambuf>
 #include <vector>
 
@@ -38,12 +39,20 @@ class SortieFd : public std::streambuf {
     bool vider(const char* fin);
     bool ecrire(const char* debut, const char* fin);
 
+    // Grows the buffer for a line longer than it, keeping what it holds; false when memory runs
+    // out.
+    bool agrandir();
+
     int fd_;
     bool terminal_;
     bool abrite_; // a regular file or a terminal: a second signal waits for a write to end
     int erreur_ = 0;
     bool memoire_epuisee_ = false;
-    std::vector<char> tampon_;
+    // Pages of its own, out of the heap: growing moves them rather than copying them, so that a
+    // long line needs the room for its new size only, not for the old and the new together, and
+    // what other threads left scattered in the heap is no matter.
+    char* tampon_;
+    std::size_t taille_;
 };
 
 // A failed read throws std::system_error with its errno, which an input stream that throws on

@@ -89,9 +89,8 @@ TEST(TavelorSolveMemoire, EveryModeLimitAndNumberOfThreadsEndsWholeOrAfterWholeA
         ASSERT_EQ(complete.statut, 1);
         const std::vector<std::size_t> fins = fins_de_reponses(complete.sortie, mode.json);
         // The limits one thread completes under: more threads must complete them too, with a MB
-        // to spare, since the heap the threads leave behind is a few hundred KB fuller than one
-        // thread's. A JSON answer to the long entry, handed back to this thread, can still run
-        // out a few MB above that: those modes are held to whole answers only.
+        // to spare, since the heap the threads leave behind can still be a few hundred KB fuller
+        // than one thread's.
         std::array<bool, 21> un_fil_complet{};
         const int marge = 1;
         // One thread, a few, and one per core.
@@ -102,7 +101,7 @@ TEST(TavelorSolveMemoire, EveryModeLimitAndNumberOfThreadsEndsWholeOrAfterWholeA
                              std::to_string(mo) + " MB");
                 if (std::string_view(taches) == "--taches 1") {
                     un_fil_complet.at(static_cast<std::size_t>(mo)) = e.statut == 1;
-                } else if (!mode.json && un_fil_complet.at(static_cast<std::size_t>(mo - marge))) {
+                } else if (un_fil_complet.at(static_cast<std::size_t>(mo - marge))) {
                     EXPECT_EQ(e.statut, 1) << e.erreurs;
                 }
                 if (e.statut == 1) {
