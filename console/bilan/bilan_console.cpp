@@ -131,9 +131,14 @@ int calculer(const ReglagesBilan& options, int taches_demandees, bool json, Tabl
     });
     Equipe& equipe = *pool;
     const int lancees = static_cast<int>(equipe.lancer(static_cast<std::size_t>(demandees)));
+    // When not one thread can start, this one answers each set in turn, as it is handed over.
+    Ouvrier ici;
     if (lancees == 0) {
-        signaler("tavelor-solve : mémoire insuffisante\n");
-        return statut_erreur;
+        auto repondeur = std::make_shared<Repondeur>();
+        ici = [&, repondeur](std::size_t k) {
+            Place& p = places[k];
+            p.reponses = repondeur->repondre(jeux[p.jeu].plaques, options.bas, options.haut);
+        };
     }
     if (lancees < demandees && taches_demandees > 0) {
         signaler(peu_de_taches(demandees, lancees));
@@ -154,9 +159,12 @@ int calculer(const ReglagesBilan& options, int taches_demandees, bool json, Tabl
     try {
         // Interrupted, the sets already printed stay, each whole.
         for (std::size_t k = 0; k < jeux.size() && interruption() == 0; ++k) {
-            for (; soumis < jeux.size() && !equipe.plein(); ++soumis) {
+            // Alone, this thread answers a set as it hands it over: one at a time, so that each
+            // goes out, and an interruption is seen, as soon as it is answered.
+            const std::size_t jusqu_a = lancees > 0 ? jeux.size() : k + 1;
+            for (; soumis < jusqu_a && !equipe.plein(); ++soumis) {
                 places[equipe.en_cours()].jeu = soumis;
-                equipe.soumettre();
+                equipe.soumettre(ici);
             }
             std::optional<std::size_t> fait;
             while (!(fait = equipe.attendre_premier(std::chrono::milliseconds(100))) &&

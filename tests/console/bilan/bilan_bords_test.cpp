@@ -112,10 +112,13 @@ TEST(BilanMemoire, AsManyThreadsAsFitGiveTheSameOutput) {
     const Execution attendu = lancer({"--bilan", "--csv", "--cibles", "100-101"});
     ASSERT_EQ(attendu.statut, 0);
     // From where not even the loader fits, up to where fifteen threads do: the program either
-    // runs on as many as start, with the same output, or says it ran out of memory.
+    // runs on as many as start, with the same output, this thread alone when none can, or says
+    // it ran out of memory.
     const std::regex moins("tavelor-solve : mémoire insuffisante pour 15 tâches, "
-                           "([1-9]|1[0-4]) lancées?\n");
+                           "([0-9]|1[0-4]) lancées?\n");
+    const std::string aucune = "tavelor-solve : mémoire insuffisante pour 15 tâches, 0 lancée\n";
     int partiels = 0;
+    int seul = 0; // runs where not one thread started
     bool toutes = false;
     for (int ko = 4000; ko <= 400000 && !toutes; ko += 500) {
         SCOPED_TRACE(ko);
@@ -134,6 +137,7 @@ TEST(BilanMemoire, AsManyThreadsAsFitGiveTheSameOutput) {
         toutes = c.erreurs.empty();
         if (!toutes) {
             EXPECT_TRUE(std::regex_match(c.erreurs, moins)) << c.erreurs;
+            seul += c.erreurs == aucune ? 1 : 0;
             // Without --taches, fewer threads than cores go unsaid.
             if (partiels++ == 0) {
                 const Coquille d = coquille(
@@ -146,6 +150,7 @@ TEST(BilanMemoire, AsManyThreadsAsFitGiveTheSameOutput) {
     }
     EXPECT_TRUE(toutes);
     EXPECT_GT(partiels, 0);
+    EXPECT_GT(seul, 0);
 }
 
 struct CasSignal {
