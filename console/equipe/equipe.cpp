@@ -108,7 +108,7 @@ void arenes_pour_la_limite(std::uint64_t octets) {
         // whole once freed. glibc would otherwise raise that bound to the largest block freed,
         // and what the threads freed would then stay in the heap, in holes a long line or a
         // long answer cannot use, where one thread alone would have had that room.
-        constexpr int pages_a_part = 32 * 1024;
+        constexpr int pages_a_part = 64 * 1024;
         ::mallopt(M_MMAP_THRESHOLD, pages_a_part);
     }
 #endif

@@ -24,7 +24,7 @@ void une_seule_arene();
 
 // Under a limit on the address space, as many arenas as it holds past 256 MiB kept for the work
 // (one at least, the first reserving nothing), so that threads do not all wait on one. With one,
-// the blocks past 32 KiB each have pages of their own, whatever was freed before.
+// the blocks past 64 KiB each have pages of their own, whatever was freed before.
 void arenes_pour_la_limite(std::uint64_t octets);
 
 // Answers the work in one place of the ring, on the thread that took it.

@@ -46,7 +46,7 @@ const char* apres_la_derniere_ligne(const char* debut, const char* fin) {
 }
 
 // Anonymous pages, read and written; nullptr when there is no room for them.
-char* pages(std::size_t taille) {
+char* nouvelles_pages(std::size_t taille) {
     void* adresse =
         ::mmap(nullptr, taille, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     return adresse == MAP_FAILED ? nullptr : static_cast<char*>(adresse);
@@ -63,31 +63,41 @@ char* redimensionner(char* adresse, std::size_t avant, std::size_t taille) {
 
 SortieFd::SortieFd(int fd)
     : fd_(fd), terminal_(::isatty(fd) == 1), abrite_(abrite(fd, terminal_)),
-      tampon_(pages(taille_tampon)), taille_(taille_tampon) {
+      premier_(taille_tampon), tampon_(premier_.data()), taille_(taille_tampon) {
     assert(fd >= 0);
-    if (tampon_ == nullptr) {
-        throw std::bad_alloc();
-    }
     setp(tampon_, tampon_ + taille_);
 }
 
 SortieFd::~SortieFd() {
     vider(apres_la_derniere_ligne(pbase(), pptr()));
-    ::munmap(tampon_, taille_);
+    if (pages_ != nullptr) {
+        ::munmap(pages_, taille_);
+    }
 }
 
 bool SortieFd::agrandir() {
     const auto gardes = static_cast<std::size_t>(pptr() - pbase());
     // Twice as long; short of memory for that, a buffer more.
-    char* nouveau = redimensionner(tampon_, taille_, taille_ * 2);
+    const auto vers = [&](std::size_t taille) {
+        if (pages_ != nullptr) {
+            return redimensionner(pages_, taille_, taille);
+        }
+        char* pages = nouvelles_pages(taille);
+        if (pages != nullptr) {
+            std::memcpy(pages, tampon_, gardes);
+        }
+        return pages;
+    };
     std::size_t taille = taille_ * 2;
+    char* nouveau = vers(taille);
     if (nouveau == nullptr) {
         taille = taille_ + taille_tampon;
-        nouveau = redimensionner(tampon_, taille_, taille);
+        nouveau = vers(taille);
     }
     if (nouveau == nullptr) {
         return false;
     }
+    pages_ = nouveau;
     tampon_ = nouveau;
     taille_ = taille;
     setp(tampon_, tampon_ + taille_);
@@ -124,14 +134,16 @@ bool SortieFd::vider(const char* fin) {
     const bool ecrit = ecrire(pbase(), fin);
     const char* reste = pptr();
     const auto gardes = static_cast<std::size_t>(ecrit ? reste - fin : 0);
-    std::memmove(tampon_, fin, gardes);
-    if (taille_ > taille_tampon && gardes <= taille_tampon) {
-        // A long line gone out, the buffer is given back its first size: the pages past it go
-        // back to the system.
-        if (char* plus_court = redimensionner(tampon_, taille_, taille_tampon)) {
-            tampon_ = plus_court;
-            taille_ = taille_tampon;
-        }
+    if (pages_ != nullptr && gardes <= taille_tampon) {
+        // A long line gone out, the first buffer serves again, and the pages go back to the
+        // system.
+        std::memcpy(premier_.data(), fin, gardes);
+        ::munmap(pages_, taille_);
+        pages_ = nullptr;
+        tampon_ = premier_.data();
+        taille_ = taille_tampon;
+    } else {
+        std::memmove(tampon_, fin, gardes);
     }
     setp(tampon_, tampon_ + taille_);
     pbump(static_cast<int>(gardes));

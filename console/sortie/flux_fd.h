@@ -48,9 +48,12 @@ class SortieFd : public std::streambuf {
     bool abrite_; // a regular file or a terminal: a second signal waits for a write to end
     int erreur_ = 0;
     bool memoire_epuisee_ = false;
-    // Pages of its own, out of the heap: growing moves them rather than copying them, so that a
-    // long line needs the room for its new size only, not for the old and the new together, and
-    // what other threads left scattered in the heap is no matter.
+    // The buffer of its first size; for a longer line, pages of their own, out of the heap:
+    // growing moves them rather than copying them, so that a long line needs the room for its
+    // new size only, not for the old and the new together, and what other threads left
+    // scattered in the heap is no matter.
+    std::vector<char> premier_;
+    char* pages_ = nullptr; // nullptr while the first buffer serves
     char* tampon_;
     std::size_t taille_;
 };

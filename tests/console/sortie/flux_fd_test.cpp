@@ -92,6 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasLignes{"a_line_straddling_the_boundary", {kio_64 - 10, 100, 30}},
         // Longer than the buffer: it grows, and the line goes out whole after its end.
         CasLignes{"a_line_longer_than_the_buffer", {10, 3 * kio_64 + 7, 20, kio_64, 5}},
+        // Long lines in a row: the part of the next kept past the first size, then the buffer
+        // back to its first size and grown again.
+        CasLignes{"long_lines_in_a_row", {3 * kio_64, 5 * kio_64 + 3, 2 * kio_64 + 1, 10, 7}},
         CasLignes{"a_line_the_buffer_exactly", {kio_64, kio_64, 1}}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
