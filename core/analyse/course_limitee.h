@@ -214,8 +214,10 @@ class CourseLimitee {
                     reste[q++] = x[k];
                 }
             }
+            // Two others, positive, as z is: one step on them, asked at once.
             if (operandes(v, x[c], [&](std::int64_t z) {
-                    return z <= borne_ && dans_la_borne_retenu(reste.data(), q, z);
+                    return z <= borne_ && (q == 2 ? fait(reste[0], reste[1], z)
+                                                  : dans_la_borne_retenu(reste.data(), q, z));
                 })) {
                 return true;
             }

@@ -88,13 +88,13 @@ void Sommets::preparer(const Nombres& a, int n, std::int64_t plafond, int taille
     debut_.fill(0);
     fin_.fill(0);
     const Masque tous = (Masque{1} << n) - 1;
-    for (int taille = 1; taille <= std::min({n, taille_listee, taille_max}); ++taille) {
+    for (int t = 1; t <= std::min({n, taille_listee, taille_max}); ++t) {
         for (Masque m = 1; m <= tous; ++m) {
-            if (std::popcount(m) != taille) {
+            if (taille(m) != t) {
                 continue;
             }
             debut_[m] = static_cast<std::uint32_t>(entrees_.size());
-            if (taille == 1) {
+            if (t == 1) {
                 entrees_.push_back({a[static_cast<std::size_t>(std::countr_zero(m))], 0});
                 bool nouvelle = false;
                 trouver(m, entrees_.back().valeur, nouvelle)->indice = debut_[m];
@@ -127,7 +127,7 @@ void Sommets::preparer(const Nombres& a, int n, std::int64_t plafond, int taille
 }
 
 std::int64_t Sommets::sommet(Masque masque, std::int64_t valeur) {
-    if (std::popcount(masque) > taille_listee) {
+    if (taille(masque) > taille_listee) {
         return chercher_grand(masque, valeur);
     }
     const std::uint64_t cle = static_cast<std::uint64_t>(valeur) << 6 | masque;
@@ -154,15 +154,16 @@ std::int64_t Sommets::chercher_grand(Masque masque, std::int64_t valeur) {
     c->indice = place;
     reponses_.push_back(aucun);
     std::int64_t meilleur = aucun;
-    const int taille = std::popcount(masque);
-    // Each split once, its small side listed whole: at most three numbers of six.
-    for (Masque g = (masque - 1) & masque; g != 0; g = (g - 1) & masque) {
+    const int t = taille(masque);
+    // Each split once, its small side listed whole: at most three numbers of six. No way's
+    // largest result is below the value its last step makes: reaching it ends the look.
+    for (Masque g = (masque - 1) & masque; g != 0 && meilleur > valeur; g = (g - 1) & masque) {
         const Masque d = masque ^ g;
-        const int tg = std::popcount(g);
-        if (2 * tg > taille || (2 * tg == taille && g > d)) {
+        const int tg = taille(g);
+        if (2 * tg > t || (2 * tg == t && g > d)) {
             continue;
         }
-        for (std::uint32_t i = debut_[g]; i < fin_[g]; ++i) {
+        for (std::uint32_t i = debut_[g]; i < fin_[g] && meilleur > valeur; ++i) {
             const Entree y = entrees_[i];
             const std::int64_t haut = std::max(y.sommet, valeur);
             if (haut >= meilleur) {

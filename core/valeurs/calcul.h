@@ -116,8 +116,11 @@ class Calcul {
             return false;
         }
         // Six numbers look up four numbers' values many times: they are built now, and only now,
-        // the target being most often made with fewer numbers.
-        construire_les_quatre();
+        // the target being most often made with fewer numbers; tables held for these numbers
+        // have them already.
+        if (!quatre_construits_) {
+            construire_les_quatre();
+        }
         if (inverses_ != nullptr) {
             preparer_cinq();
         }

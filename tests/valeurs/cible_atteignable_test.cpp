@@ -6,6 +6,7 @@
 #include "jeu/hasard.h"
 #include "valeurs/atteignables.h"
 #include "valeurs/cible_atteignable.h"
+#include "valeurs/valeur_proche.h"
 
 #include "aide.h"
 
@@ -172,6 +173,35 @@ TEST(AtteignableSurSix, AnswersAsTheTestOnTheNumbersThemselves) {
                     });
                 }
             }
+        }
+    }
+}
+
+// The nearest value leaves the thread's tables built to the end for its numbers, and the test on
+// six numbers then takes them as they are: the same answers as on tables of its own, for targets
+// made by four numbers or fewer, by five, by six, and out of reach.
+TEST(AtteignableSurSix, TakesTheTablesTheNearestValueLeft) {
+    const Nombres tirages[] = {
+        {2, 10, 25, 50, 75, 100},
+        {2, 5, 6, 10, 10, 50},
+        {3, 4, 25, 50, 75, 100},
+        {1, 1, 2, 2, 3, 3},
+    };
+    AtteignableSurSix six;
+    TablesValeurs tables;
+    for (const Nombres& a : tirages) {
+        for (std::int64_t cible = 101; cible <= 999; cible += 29) {
+            SCOPED_TRACE(::testing::PrintToString(a) + " " + std::to_string(cible));
+            const std::int64_t proche = valeur_la_plus_proche(a, nombre_plaques, cible, 0);
+            ASSERT_EQ(six.tester(a, nombre_plaques, cible),
+                      cible_atteignable(a, nombre_plaques, cible, tables));
+            ASSERT_TRUE(six.tester(a, nombre_plaques, proche));
+            // Five of the six: the first two as the pool draws them, and their sum.
+            Nombres b{};
+            sans_paire(a, nombre_plaques, 0, 1, b);
+            b[nombre_plaques - 2] = a[0] + a[1];
+            EXPECT_EQ(six.tester_cinq(0, 1, a[0] + a[1]),
+                      cible_atteignable(b, nombre_plaques - 1, proche, tables));
         }
     }
 }
