@@ -78,15 +78,57 @@ void pour_chaque_bit(const std::vector<std::uint64_t>& b, std::int64_t lo, std::
 
 } // namespace
 
-Atteintes::Atteintes(int bas, int haut) : bas_(bas), haut_(haut), taille_(haut - bas + 1) {
+// Entries of five plates kept: in a sweep over sets of four large plates, the 55 of three large
+// plates and two small ones that the next set of four asks again, and the 10 of the four and
+// one small one, outlive the 175 a set of four builds for itself alone.
+constexpr std::size_t places_cinq = 320;
+
+Atteintes::Atteintes(int bas, int haut)
+    : bas_(bas), haut_(haut), taille_(haut - bas + 1), cinq_(places_cinq) {
     for (const Masque m : par_taille) {
-        if (taille(m) >= 4) {
+        if (taille(m) == 4) {
             bits_[m].assign(mots, 0);
         }
     }
+    cles_.reserve(2 * places_cinq);
 }
 
-void Atteintes::construire(Masque m) {
+void Atteintes::choisir_cinq(Masque m) {
+    std::array<std::int64_t, 5> v{};
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < a_.size(); ++k) {
+        if ((m >> k & 1) != 0) {
+            v[n++] = a_[k];
+        }
+    }
+    std::sort(v.begin(), v.end());
+    std::uint64_t cle = 1; // plates from 1 to 100, 8 bits each; 0 is no entry
+    for (const std::int64_t x : v) {
+        cle = cle << 8 | static_cast<std::uint64_t>(x);
+    }
+    if (const auto it = cles_.find(cle); it != cles_.end()) {
+        place_[m] = it->second;
+        cinq_[it->second].vu = horloge_;
+        return;
+    }
+    // Those the current set uses were seen at this call: never the oldest.
+    const auto vieux = std::min_element(cinq_.begin(), cinq_.end(),
+                                        [](const Cinq& x, const Cinq& y) { return x.vu < y.vu; });
+    const auto i = static_cast<std::size_t>(vieux - cinq_.begin());
+    if (vieux->cle != 0) {
+        cles_.erase(vieux->cle);
+    }
+    if (vieux->bits.empty()) {
+        vieux->bits.assign(mots, 0);
+    }
+    vieux->cle = cle;
+    vieux->vu = horloge_;
+    cles_.emplace(cle, i);
+    place_[m] = i;
+    construire(m, vieux->bits);
+}
+
+void Atteintes::construire(Masque m, Bits& b) {
     std::vector<std::int64_t>& l = listes_[m];
     l.clear();
     const int n = taille(m);
@@ -106,7 +148,6 @@ void Atteintes::construire(Masque m) {
         l.erase(std::unique(l.begin(), l.end()), l.end());
         return;
     }
-    Bits& b = bits_[m];
     std::fill(b.begin(), b.end(), 0);
     pour_chaque_coupe(m, [&](Masque g, Masque d) {
         for (const std::int64_t x : listes_[g]) {
@@ -189,15 +230,32 @@ void Atteintes::combiner_bits(std::int64_t x, const Bits& b,
 }
 
 void Atteintes::combiner_listes(Masque g, Masque d) {
-    for (const std::int64_t x : listes_[g]) {
-        for (const std::int64_t y : listes_[d]) {
-            combiner(x, y, [&](std::int64_t t) {
-                if (t >= bas_ && t <= haut_) {
-                    cibles_[static_cast<std::size_t>((t - bas_) >> 6)] |= std::uint64_t{1}
-                                                                          << ((t - bas_) & 63);
-                }
-            });
+    // Both lists ascending: for each x, only the y whose result with x falls among the targets.
+    const std::vector<std::int64_t>& ld = listes_[d];
+    const auto noter = [&](std::int64_t t) {
+        cibles_[static_cast<std::size_t>((t - bas_) >> 6)] |= std::uint64_t{1} << ((t - bas_) & 63);
+    };
+    const auto entre = [&](std::int64_t lo, std::int64_t hi, auto&& voir) {
+        for (auto it = std::lower_bound(ld.begin(), ld.end(), lo); it != ld.end() && *it <= hi;
+             ++it) {
+            voir(*it);
         }
+    };
+    for (const std::int64_t x : listes_[g]) {
+        entre(bas_ - x, haut_ - x, [&](std::int64_t y) { noter(x + y); });
+        entre(x + bas_, x + haut_, [&](std::int64_t y) { noter(y - x); });
+        entre(x - haut_, x - bas_, [&](std::int64_t y) { noter(x - y); });
+        entre((bas_ + x - 1) / x, haut_ / x, [&](std::int64_t y) { noter(x * y); });
+        entre(x * bas_, x * haut_, [&](std::int64_t y) {
+            if (y % x == 0) {
+                noter(y / x);
+            }
+        });
+        entre((x + haut_ - 1) / haut_, x / bas_, [&](std::int64_t y) {
+            if (x % y == 0) {
+                noter(x / y);
+            }
+        });
     }
 }
 
@@ -225,10 +283,21 @@ int Atteintes::compter(const Nombres& a) {
         }
     }
     a_ = a;
+    ++horloge_;
+    for (const Masque m : par_taille) {
+        if (pret_ && taille(m) == 5 && (m & changes) == 0) {
+            cinq_[place_[m]].vu = horloge_; // still in use: kept
+        }
+    }
     pret_ = true;
     for (const Masque m : par_taille) {
-        if ((m & changes) != 0) {
-            construire(m);
+        if ((m & changes) == 0) {
+            continue;
+        }
+        if (taille(m) == 5) {
+            choisir_cinq(m);
+        } else {
+            construire(m, bits_[m]);
         }
     }
     cibles_.fill(0);
@@ -236,12 +305,12 @@ int Atteintes::compter(const Nombres& a) {
         if (taille(m) <= 3) {
             marquer_liste(m);
         } else {
-            marquer_bits(bits_[m]);
+            marquer_bits(bits(m));
         }
     }
     constexpr Masque tout = nombre_masques - 1;
     for (int k = 0; k < nombre_plaques && !toutes(); ++k) {
-        combiner_bits(a[static_cast<std::size_t>(k)], bits_[tout ^ (Masque{1} << k)], nullptr);
+        combiner_bits(a[static_cast<std::size_t>(k)], bits(tout ^ (Masque{1} << k)), nullptr);
     }
     pour_chaque_coupe(tout, [&](Masque g, Masque d) {
         if (toutes()) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace tavelor {
@@ -30,7 +31,11 @@ class Atteintes {
   private:
     using Bits = std::vector<std::uint64_t>;
 
-    void construire(Masque m);
+    // The values of m into listes_[m] and, for four or five plates, into `b`.
+    void construire(Masque m, Bits& b);
+    // The bits of the five plates m: those kept for the same five values, or built.
+    void choisir_cinq(Masque m);
+    const Bits& bits(Masque m) const { return taille(m) == 5 ? cinq_[place_[m]].bits : bits_[m]; }
     void marquer_liste(Masque m);
     void marquer_bits(const Bits& b);
     // The targets x op y makes with y among the values `b` holds (those of `liste` beyond it).
@@ -44,11 +49,24 @@ class Atteintes {
     int taille_;
     Nombres a_{};
     bool pret_ = false;
-    // Each subset of up to four plates: its values in no order; those of four below `borne`
-    // once each, the others as they come.
+    // Each subset of up to four plates: its values; those of up to three ascending once each,
+    // those of four in no order, below `borne` once each and the others as they come.
     std::array<std::vector<std::int64_t>, nombre_masques> listes_;
-    // Each subset of four or five plates: its values below `borne` as bits.
+    // Each subset of four plates: its values below `borne` as bits.
     std::array<Bits, nombre_masques> bits_;
+    // The values below `borne` of five plates, as bits, by the five values: the same five come
+    // back at other positions (the four large plates and one small one; three large plates and
+    // two small ones from one set of four to the next). The least recently used goes first.
+    struct Cinq {
+        std::uint64_t cle = 0;
+        std::uint64_t vu = 0;
+        Bits bits;
+    };
+    std::vector<Cinq> cinq_;
+    std::unordered_map<std::uint64_t, std::size_t> cles_;
+    std::uint64_t horloge_ = 0;
+    // Each subset of five plates: its entry in cinq_.
+    std::array<std::size_t, nombre_masques> place_{};
     // The targets reached so far, bit t - bas.
     std::array<std::uint64_t, 15> cibles_{};
 };
