@@ -76,6 +76,41 @@ void pour_chaque_bit(const std::vector<std::uint64_t>& b, std::int64_t lo, std::
     }
 }
 
+// Every value x op y makes, x from one list and y from the other, handed to garder: the
+// combiner's values, with the shorter list outside and a multiplication for the divisions.
+template <typename Garder>
+void pour_chaque_paire(const std::vector<std::int64_t>& g, const std::vector<std::int64_t>& d,
+                       Garder&& garder) {
+    const std::vector<std::int64_t>* dehors = &g;
+    const std::vector<std::int64_t>* dedans = &d;
+    if (dehors->size() > dedans->size()) {
+        std::swap(dehors, dedans); // x op y = y op x
+    }
+    for (const std::int64_t vx : *dehors) {
+        const auto x = static_cast<std::uint64_t>(vx);
+        // y a multiple of x exactly when y c <= c - 1, for y below 2^32: no division.
+        const std::uint64_t c = ~std::uint64_t{0} / x + 1;
+        for (const std::int64_t vy : *dedans) {
+            const auto y = static_cast<std::uint64_t>(vy);
+            garder(x + y);
+            garder(x * y);
+            if (y > x) {
+                garder(y - x);
+                if (y < (std::uint64_t{1} << 32) ? y * c <= c - 1 : y % x == 0) {
+                    garder(y / x);
+                }
+            } else if (y < x) {
+                garder(x - y);
+                if (x % y == 0) {
+                    garder(x / y);
+                }
+            } else {
+                garder(1);
+            }
+        }
+    }
+}
+
 } // namespace
 
 // Entries of five plates kept: in a sweep over sets of four large plates, the 55 of three large
@@ -91,6 +126,9 @@ Atteintes::Atteintes(int bas, int haut)
         }
     }
     cles_.reserve(2 * places_cinq);
+    for (int t = 0; t < taille_; ++t) {
+        plein_[static_cast<std::size_t>(t >> 6)] |= std::uint64_t{1} << (t & 63);
+    }
 }
 
 void Atteintes::choisir_cinq(Masque m) {
@@ -125,7 +163,18 @@ void Atteintes::choisir_cinq(Masque m) {
     vieux->vu = horloge_;
     cles_.emplace(cle, i);
     place_[m] = i;
-    construire(m, vieux->bits);
+    construire_cinq(m, vieux->bits);
+}
+
+void Atteintes::construire_cinq(Masque m, Bits& b) {
+    std::fill(b.begin(), b.end(), 0);
+    pour_chaque_coupe(m, [&](Masque g, Masque d) {
+        pour_chaque_paire(listes_[g], listes_[d], [&](std::uint64_t r) {
+            if (r < static_cast<std::uint64_t>(borne)) {
+                b[static_cast<std::size_t>(r >> 6)] |= std::uint64_t{1} << (r & 63);
+            }
+        });
+    });
 }
 
 void Atteintes::construire(Masque m, Bits& b) {
@@ -149,26 +198,24 @@ void Atteintes::construire(Masque m, Bits& b) {
         return;
     }
     std::fill(b.begin(), b.end(), 0);
+    // Those beyond `borne` after the others, once each.
+    grands_.clear();
     pour_chaque_coupe(m, [&](Masque g, Masque d) {
-        for (const std::int64_t x : listes_[g]) {
-            for (const std::int64_t y : listes_[d]) {
-                combiner(x, y, [&](std::int64_t r) {
-                    if (r >= borne) {
-                        if (n == 4) {
-                            l.push_back(r);
-                        }
-                        return;
-                    }
-                    std::uint64_t& w = b[static_cast<std::size_t>(r >> 6)];
-                    const std::uint64_t bit = std::uint64_t{1} << (r & 63);
-                    if (n == 4 && (w & bit) == 0) {
-                        l.push_back(r);
-                    }
-                    w |= bit;
-                });
+        pour_chaque_paire(listes_[g], listes_[d], [&](std::uint64_t r) {
+            if (r >= static_cast<std::uint64_t>(borne)) {
+                grands_.push_back(static_cast<std::int64_t>(r));
+                return;
             }
-        }
+            std::uint64_t& w = b[static_cast<std::size_t>(r >> 6)];
+            const std::uint64_t bit = std::uint64_t{1} << (r & 63);
+            if ((w & bit) == 0) {
+                l.push_back(static_cast<std::int64_t>(r));
+            }
+            w |= bit;
+        });
     });
+    std::sort(grands_.begin(), grands_.end());
+    l.insert(l.end(), grands_.begin(), std::unique(grands_.begin(), grands_.end()));
 }
 
 void Atteintes::marquer_liste(Masque m) {

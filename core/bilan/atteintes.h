@@ -33,6 +33,8 @@ class Atteintes {
 
     // The values of m into listes_[m] and, for four or five plates, into `b`.
     void construire(Masque m, Bits& b);
+    // The values of the five plates m below `borne` into `b`, from the lists of its parts.
+    void construire_cinq(Masque m, Bits& b);
     // The bits of the five plates m: those kept for the same five values, or built.
     void choisir_cinq(Masque m);
     const Bits& bits(Masque m) const { return taille(m) == 5 ? cinq_[place_[m]].bits : bits_[m]; }
@@ -42,16 +44,24 @@ class Atteintes {
     void combiner_bits(std::int64_t x, const Bits& b, const std::vector<std::int64_t>* liste);
     void combiner_listes(Masque g, Masque d);
     int atteintes() const;
-    bool toutes() const { return atteintes() == taille_; }
+    bool toutes() const {
+        for (std::size_t w = 0; w < cibles_.size(); ++w) {
+            if ((cibles_[w] & plein_[w]) != plein_[w]) {
+                return false;
+            }
+        }
+        return true;
+    }
 
     std::int64_t bas_;
     std::int64_t haut_;
     int taille_;
     Nombres a_{};
     bool pret_ = false;
-    // Each subset of up to four plates: its values; those of up to three ascending once each,
-    // those of four in no order, below `borne` once each and the others as they come.
+    // Each subset of up to four plates: its values once each; those of up to three ascending,
+    // those of four below `borne` in no order, then those beyond ascending.
     std::array<std::vector<std::int64_t>, nombre_masques> listes_;
+    std::vector<std::int64_t> grands_; // room for those of four beyond `borne`
     // Each subset of four plates: its values below `borne` as bits.
     std::array<Bits, nombre_masques> bits_;
     // The values below `borne` of five plates, as bits, by the five values: the same five come
@@ -69,6 +79,8 @@ class Atteintes {
     std::array<std::size_t, nombre_masques> place_{};
     // The targets reached so far, bit t - bas.
     std::array<std::uint64_t, 15> cibles_{};
+    // The bits of the range's targets, every one set.
+    std::array<std::uint64_t, 15> plein_{};
 };
 
 } // namespace tavelor
