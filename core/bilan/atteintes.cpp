@@ -251,7 +251,7 @@ void Atteintes::combiner_bits(std::int64_t x, const Bits& b,
     }
     pour_chaque_bit(b, (bas_ + x - 1) / x, haut_ / x, [&](std::int64_t y) { noter(x * y); });
     for (std::int64_t y = std::max<std::int64_t>(1, (x + haut_ - 1) / haut_); y <= x / bas_; ++y) {
-        if (x % y == 0 && lire(b, y)) {
+        if (lire(b, y) && x % y == 0) {
             noter(x / y);
         }
     }
@@ -268,9 +268,11 @@ void Atteintes::combiner_bits(std::int64_t x, const Bits& b,
         }
     }
     if (liste != nullptr && haut_ * x >= borne) {
-        for (const std::int64_t y : *liste) {
-            if (y >= borne && y % x == 0) {
-                noter(y / x);
+        // Those beyond `borne` end the list, ascending: from the last down to x bas.
+        for (auto it = liste->rbegin(); it != liste->rend() && *it >= borne && *it >= x * bas_;
+             ++it) {
+            if (*it <= x * haut_ && *it % x == 0) {
+                noter(*it / x);
             }
         }
     }
@@ -278,31 +280,59 @@ void Atteintes::combiner_bits(std::int64_t x, const Bits& b,
 
 void Atteintes::combiner_listes(Masque g, Masque d) {
     // Both lists ascending: for each x, only the y whose result with x falls among the targets.
+    // As x rises, each range of such y moves one way, and so does a pointer to its first y.
     const std::vector<std::int64_t>& ld = listes_[d];
+    const std::int64_t* const debut = ld.data();
+    const std::int64_t* const fin = debut + ld.size();
     const auto noter = [&](std::int64_t t) {
         cibles_[static_cast<std::size_t>((t - bas_) >> 6)] |= std::uint64_t{1} << ((t - bas_) & 63);
     };
-    const auto entre = [&](std::int64_t lo, std::int64_t hi, auto&& voir) {
-        for (auto it = std::lower_bound(ld.begin(), ld.end(), lo); it != ld.end() && *it <= hi;
-             ++it) {
-            voir(*it);
+    // The first y >= lo, lo rising or falling with x.
+    const auto monter = [&](const std::int64_t*& p, std::int64_t lo) {
+        while (p != fin && *p < lo) {
+            ++p;
         }
     };
+    const auto descendre = [&](const std::int64_t*& p, std::int64_t lo) {
+        while (p != debut && p[-1] >= lo) {
+            --p;
+        }
+    };
+    const std::int64_t* somme = fin;
+    const std::int64_t* produit = fin;
+    const std::int64_t* plus = debut;
+    const std::int64_t* moins = debut;
+    const std::int64_t* multiple = debut;
+    const std::int64_t* diviseur = debut;
     for (const std::int64_t x : listes_[g]) {
-        entre(bas_ - x, haut_ - x, [&](std::int64_t y) { noter(x + y); });
-        entre(x + bas_, x + haut_, [&](std::int64_t y) { noter(y - x); });
-        entre(x - haut_, x - bas_, [&](std::int64_t y) { noter(x - y); });
-        entre((bas_ + x - 1) / x, haut_ / x, [&](std::int64_t y) { noter(x * y); });
-        entre(x * bas_, x * haut_, [&](std::int64_t y) {
-            if (y % x == 0) {
-                noter(y / x);
+        descendre(somme, bas_ - x);
+        for (const std::int64_t* q = somme; q != fin && *q <= haut_ - x; ++q) {
+            noter(x + *q);
+        }
+        monter(plus, x + bas_);
+        for (const std::int64_t* q = plus; q != fin && *q <= x + haut_; ++q) {
+            noter(*q - x);
+        }
+        monter(moins, x - haut_);
+        for (const std::int64_t* q = moins; q != fin && *q <= x - bas_; ++q) {
+            noter(x - *q);
+        }
+        descendre(produit, (bas_ + x - 1) / x);
+        for (const std::int64_t* q = produit; q != fin && *q <= haut_ / x; ++q) {
+            noter(x * *q);
+        }
+        monter(multiple, x * bas_);
+        for (const std::int64_t* q = multiple; q != fin && *q <= x * haut_; ++q) {
+            if (*q % x == 0) {
+                noter(*q / x);
             }
-        });
-        entre((x + haut_ - 1) / haut_, x / bas_, [&](std::int64_t y) {
-            if (x % y == 0) {
-                noter(x / y);
+        }
+        monter(diviseur, (x + haut_ - 1) / haut_);
+        for (const std::int64_t* q = diviseur; q != fin && *q <= x / bas_; ++q) {
+            if (x % *q == 0) {
+                noter(x / *q);
             }
-        });
+        }
     }
 }
 
