@@ -2,7 +2,8 @@
 // How many targets of a range a set of six plates reaches, using some of them: the whole game's
 // question asked of many sets in a row, where consecutive sets share most of their plates. The
 // values of a subset of the plates depend on its plates alone, so a subset whose plates stand
-// where they stood in the previous set keeps its values.
+// where they stood in the previous set keeps its values, and the values of five plates are kept
+// by those five values for the sets to come.
 #pragma once
 
 #include "base/nombres.h"
