@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace tavelor {
@@ -49,6 +50,39 @@ TEST(Atteintes, AgreeWithTheSubsetsValuesSetAfterSet) {
             ASSERT_EQ(atteintes.compter(en_jeu(p)), compter_apart(p, c.bas, c.haut))
                 << p[0] << ' ' << p[1] << ' ' << p[2] << ' ' << p[3] << ' ' << p[4] << ' ' << p[5]
                 << " targets " << c.bas << '-' << c.haut;
+        }
+    }
+}
+
+// The bits of five plates are kept by their values and found again at other positions, among
+// hundreds of others: a kept entry must be the five values asked, and one still in use must not
+// be replaced. Against a new engine for each set, which keeps nothing.
+TEST(Atteintes, FivePlatesKeptByValueGiveWhatNothingKeptGives) {
+    struct Cas {
+        std::array<std::int64_t, 3> debut;
+        int bas, haut;
+    };
+    const Cas cas[] = {
+        {{20, 30, 40}, 100, 999}, {{11, 12, 13}, 100, 999}, {{90, 95, 97}, 990, 999}};
+    for (const Cas& c : cas) {
+        Atteintes garde(c.bas, c.haut);
+        // The sweep's order, the sets of four sharing their smallest three in a row, then the
+        // same sets with their plates turned about.
+        for (const bool tourne : {false, true}) {
+            for (std::int64_t d = c.debut[2] + 1; d <= c.debut[2] + 3; ++d) {
+                for (std::int64_t s = 1; s <= 10; ++s) {
+                    for (std::int64_t t = s; t <= 10; ++t) {
+                        Nombres a = {c.debut[0], c.debut[1], c.debut[2], d, s, t};
+                        if (tourne) {
+                            std::rotate(a.begin(), a.begin() + (s + t) % 6, a.end());
+                        }
+                        Atteintes neuf(c.bas, c.haut);
+                        ASSERT_EQ(garde.compter(a), neuf.compter(a))
+                            << a[0] << ' ' << a[1] << ' ' << a[2] << ' ' << a[3] << ' ' << a[4]
+                            << ' ' << a[5];
+                    }
+                }
+            }
         }
     }
 }
