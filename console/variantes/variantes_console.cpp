@@ -107,36 +107,45 @@ int lancer_variantes(const Options& options, std::ostream& sortie) {
     const int demandees = options.taches > 0 ? options.taches : static_cast<int>(coeurs);
     // Units differ in cost: many places in flight keep every thread busy behind a slow one.
     std::vector<Place> places(static_cast<std::size_t>(demandees) * 64);
-    une_seule_arene();
-    Equipe equipe(static_cast<std::size_t>(demandees), places.size(), [&]() -> Ouvrier {
-        auto atteintes = std::make_shared<Atteintes>(regles.bas, regles.haut);
-        return [&, atteintes](std::size_t k) {
-            Place& p = places[k];
-            const Unite& u = travail[p.unite];
-            p.avec_solution.clear();
-            for (int i = 0; u.premier() + i <= u.dernier(a); ++i) {
-                const auto g = u.groupe(i);
-                p.avec_solution.push_back(
-                    compter_variante(std::span(g).first(static_cast<std::size_t>(u.k)), *atteintes)
-                        .avec_solution);
-            }
-        };
-    });
-    const int lancees = static_cast<int>(equipe.lancer(static_cast<std::size_t>(demandees)));
-    if (lancees == 0) {
-        signaler("tavelor-solve : mémoire insuffisante\n");
-        return statut_erreur;
-    }
-    if (lancees < demandees && options.taches > 0) {
-        signaler(peu_de_taches(demandees, lancees));
-    }
-
     const bool sommaire = options.variantes.sommaire;
-    // A shard writes its counts as they are: only the whole sweep makes the table.
+    // A shard writes its counts as they are: only the whole sweep makes the table, before the
+    // threads take their memory.
     std::optional<TableVariantes> table;
     if (parts == 0) {
         table.emplace(regles, options.reglages.json, sommaire);
     }
+    une_seule_arene();
+    const auto compter_unite = [&](Place& p, Atteintes& atteintes) {
+        const Unite& u = travail[p.unite];
+        p.avec_solution.clear();
+        for (int i = 0; u.premier() + i <= u.dernier(a); ++i) {
+            const auto g = u.groupe(i);
+            p.avec_solution.push_back(
+                compter_variante(std::span(g).first(static_cast<std::size_t>(u.k)), atteintes)
+                    .avec_solution);
+        }
+    };
+    // The last thread that runs out of memory hands its unit back to this one, which answers it
+    // and the rest once the others are gone, as one thread alone would.
+    Equipe equipe(
+        static_cast<std::size_t>(demandees), places.size(),
+        [&]() -> Ouvrier {
+            auto atteintes = std::make_shared<Atteintes>(regles.bas, regles.haut);
+            return [&, atteintes](std::size_t k) { compter_unite(places[k], *atteintes); };
+        },
+        true);
+    std::unique_ptr<Atteintes> ici_atteintes;
+    const Ouvrier ici = [&](std::size_t k) {
+        if (!ici_atteintes) {
+            ici_atteintes = std::make_unique<Atteintes>(regles.bas, regles.haut);
+        }
+        compter_unite(places[k], *ici_atteintes);
+    };
+    const int lancees = static_cast<int>(equipe.lancer(static_cast<std::size_t>(demandees)));
+    if (lancees < demandees && options.taches > 0) {
+        signaler(peu_de_taches(demandees, lancees));
+    }
+
     Avancement avancement(total, !sommaire && meme_terminal());
     if (parts > 0) {
         sortie << regles_texte(regles) << ",part=" << part << '/' << parts << '\n';
@@ -150,13 +159,16 @@ int lancer_variantes(const Options& options, std::ostream& sortie) {
     bool complet = true;
     try {
         for (std::size_t k = 0; k < travail.size(); ++k) {
-            for (; soumis < travail.size() && !equipe.plein(); ++soumis) {
+            // Alone, this thread answers a unit as it hands it over: one at a time, so that its
+            // rows go out, and an interruption is seen, as soon as it is answered.
+            const std::size_t jusqu_a = lancees > 0 ? travail.size() : k + 1;
+            for (; soumis < jusqu_a && !equipe.plein(); ++soumis) {
                 places[equipe.en_cours()].unite = soumis;
-                equipe.soumettre();
+                equipe.soumettre(ici);
             }
             std::optional<std::size_t> fait;
             while (interruption() == 0 &&
-                   !(fait = equipe.attendre_premier(std::chrono::milliseconds(100)))) {
+                   !(fait = equipe.attendre_premier(std::chrono::milliseconds(100), ici))) {
                 avancement.montrer(faits);
             }
             if (!fait) {

@@ -306,4 +306,40 @@ TEST(VariantesInterruption, KeepsWholeRowsAndNoClosingLine) {
     }
 }
 
+// Under a limit on the address space, a sweep either writes one run's rows or a prefix of them
+// and then says it ran out; and more threads never stop one that one thread completes: a thread
+// that runs out hands its units back, and the last one's go to this thread.
+TEST(VariantesMemoire, MoreThreadsFinishWhatOneThreadFinishes) {
+    if (!espace_limitable) {
+        GTEST_SKIP() << "address space limits do not mix with AddressSanitizer";
+    }
+    const std::string petite = "--variantes --grandes-de 20-23 --cibles 990-999";
+    const Execution attendu =
+        lancer({"--variantes", "--grandes-de", "20-23", "--cibles", "990-999"});
+    ASSERT_EQ(attendu.statut, 0);
+    int completes = 0;
+    for (int ko = 18000; ko <= 60000; ko += 6000) {
+        bool un_complete = false;
+        for (const std::string taches : {"1", "3", "15"}) {
+            SCOPED_TRACE(std::to_string(ko) + " KB, " + taches + " threads");
+            const Coquille c = coquille("(ulimit -v " + std::to_string(ko) + "; exec $TS " +
+                                            petite + " --taches " + taches + " > sortie)",
+                                        {"sortie"});
+            ASSERT_TRUE(c.statut == 0 || c.statut == 2 || c.statut == 127) << c.statut;
+            const std::string& sortie = c.fichiers[0];
+            if (c.statut == 0) {
+                EXPECT_TRUE(sortie == attendu.sortie);
+                un_complete = un_complete || taches == "1";
+                completes += taches == "1" ? 1 : 0;
+            } else {
+                EXPECT_TRUE(attendu.sortie.starts_with(sortie));
+                EXPECT_TRUE(sortie.empty() || sortie.back() == '\n');
+                EXPECT_TRUE(c.erreurs.ends_with("mémoire insuffisante\n")) << c.erreurs;
+                EXPECT_FALSE(un_complete) << "one thread completes here";
+            }
+        }
+    }
+    EXPECT_GT(completes, 0);
+}
+
 } // namespace
