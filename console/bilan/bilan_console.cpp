@@ -122,23 +122,21 @@ int calculer(const ReglagesBilan& options, int taches_demandees, bool json, Tabl
     une_seule_arene();
     // Gone, with each thread's memory, before the end of the output is written.
     std::optional<Equipe> pool;
-    pool.emplace(static_cast<std::size_t>(demandees), places.size(), [&]() -> Ouvrier {
+    // What answers a place, on one thread with tables of its own.
+    const auto ouvrier = [&]() -> Ouvrier {
         auto repondeur = std::make_shared<Repondeur>();
         return [&, repondeur](std::size_t k) {
             Place& p = places[k];
             p.reponses = repondeur->repondre(jeux[p.jeu].plaques, options.bas, options.haut);
         };
-    });
+    };
+    pool.emplace(static_cast<std::size_t>(demandees), places.size(), ouvrier);
     Equipe& equipe = *pool;
     const int lancees = static_cast<int>(equipe.lancer(static_cast<std::size_t>(demandees)));
     // When not one thread can start, this one answers each set in turn, as it is handed over.
     Ouvrier ici;
     if (lancees == 0) {
-        auto repondeur = std::make_shared<Repondeur>();
-        ici = [&, repondeur](std::size_t k) {
-            Place& p = places[k];
-            p.reponses = repondeur->repondre(jeux[p.jeu].plaques, options.bas, options.haut);
-        };
+        ici = ouvrier();
     }
     if (lancees < demandees && taches_demandees > 0) {
         signaler(peu_de_taches(demandees, lancees));
