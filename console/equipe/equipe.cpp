@@ -150,6 +150,14 @@ void Equipe::joindre() {
     piles_.clear();
 }
 
+void Equipe::oublier_le_dernier() {
+    ::pthread_join(fils_.back(), nullptr);
+    fils_.pop_back();
+    Pile::liberer(piles_.back());
+    piles_.pop_back();
+    ::malloc_trim(0);
+}
+
 void* Equipe::executer(void* equipe) {
     static_cast<Equipe*>(equipe)->travailler();
     return nullptr;
@@ -275,6 +283,10 @@ bool Equipe::demarrer() {
                 std::unique_lock<std::mutex> verrou(mutex_);
                 parti_.wait(verrou, [&] { return pret_.has_value(); });
                 parti = *pret_;
+                verrou.unlock();
+                if (!parti) {
+                    oublier_le_dernier();
+                }
             }
             ::pthread_attr_destroy(&attributs);
         }

@@ -92,6 +92,11 @@ class Equipe {
     bool demarrer();
     // Joins the threads started, which must all be ending, and unmaps their stacks.
     void joindre();
+    // Joins the thread started last, which could not set itself up and is ending: its stack and
+    // what it made and freed at the top of the heap go back to the system at once, not once the
+    // work is done, so that those who do it, this thread included, have that room. The reserve
+    // is left as it is: taken again here, it would sit above the room the thread left.
+    void oublier_le_dernier();
     std::optional<std::size_t> prendre();
 
     std::function<Ouvrier()> embaucher_;
