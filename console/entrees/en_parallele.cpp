@@ -226,6 +226,8 @@ CompteRendu resoudre_lignes_en_parallele(std::istream& entrees, std::ostream& so
     if (!sortie) {
         return compte_rendu;
     }
+    // What the pool makes beside what one thread would grows the heap by no more than it asks.
+    tas_au_plus_juste();
     // Gone once memory runs out in the middle of a read: this thread alone answers the rest.
     std::optional<Atelier> atelier(std::in_place, reglages, n);
     const auto ecrire_premier = [&] {

@@ -10,6 +10,7 @@
 #include <malloc.h>
 #include <new>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <thread>
 #include <utility>
 
@@ -83,6 +84,19 @@ class Marge {
     void* adresse_;
 };
 
+// As many arenas as a limit of `octets` on the address space holds past 256 MiB kept for the
+// work, one at least.
+std::uint64_t arenes_pour(std::uint64_t octets) {
+    // What glibc reserves for each arena past the first, on 64-bit systems, and what is left to
+    // the work whatever the arenas.
+    constexpr std::uint64_t par_arene = 64ull * 1024 * 1024;
+    constexpr std::uint64_t pour_le_travail = 256ull * 1024 * 1024;
+    const unsigned coeurs = std::max(1u, std::thread::hardware_concurrency());
+    const std::uint64_t libres = octets > pour_le_travail ? octets - pour_le_travail : 0;
+    // glibc's own bound without a limit: eight a core.
+    return std::min<std::uint64_t>(1 + libres / par_arene, 8ull * coeurs);
+}
+
 } // namespace
 
 void une_seule_arene() {
@@ -93,14 +107,7 @@ void une_seule_arene() {
 
 void arenes_pour_la_limite(std::uint64_t octets) {
 #ifdef M_ARENA_MAX
-    // What glibc reserves for each arena past the first, on 64-bit systems, and what is left to
-    // the work whatever the arenas.
-    constexpr std::uint64_t par_arene = 64ull * 1024 * 1024;
-    constexpr std::uint64_t pour_le_travail = 256ull * 1024 * 1024;
-    const unsigned coeurs = std::max(1u, std::thread::hardware_concurrency());
-    const std::uint64_t libres = octets > pour_le_travail ? octets - pour_le_travail : 0;
-    // glibc's own bound without a limit: eight a core.
-    const std::uint64_t arenes = std::min<std::uint64_t>(1 + libres / par_arene, 8ull * coeurs);
+    const std::uint64_t arenes = arenes_pour(octets);
     ::mallopt(M_ARENA_MAX, static_cast<int>(arenes));
 #ifdef M_MMAP_THRESHOLD
     if (arenes == 1) {
@@ -112,6 +119,16 @@ void arenes_pour_la_limite(std::uint64_t octets) {
         ::mallopt(M_MMAP_THRESHOLD, pages_a_part);
     }
 #endif
+#endif
+}
+
+void tas_au_plus_juste() {
+#ifdef M_TOP_PAD
+    struct rlimit limite {};
+    if (::getrlimit(RLIMIT_AS, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY &&
+        arenes_pour(limite.rlim_cur) == 1) {
+        ::mallopt(M_TOP_PAD, 0);
+    }
 #endif
 }
 

@@ -27,6 +27,12 @@ void une_seule_arene();
 // the blocks past 64 KiB each have pages of their own, whatever was freed before.
 void arenes_pour_la_limite(std::uint64_t octets);
 
+// Under a limit on the address space that leaves one heap, the heap grows from now on by what is
+// asked, not by 128 KiB more each time: what a pool makes besides what one thread would make
+// grows it then by no more than that, rather than leaving room at its top that the caller's
+// blocks spread over and keep once the threads are gone. Without a limit, nothing changes.
+void tas_au_plus_juste();
+
 // Answers the work in one place of the ring, on the thread that took it.
 using Ouvrier = std::function<void(std::size_t place)>;
 
