@@ -88,11 +88,10 @@ TEST(TavelorSolveMemoire, EveryModeLimitAndNumberOfThreadsEndsWholeOrAfterWholeA
         const Execution complete = executer(mode, "--taches 1", 0);
         ASSERT_EQ(complete.statut, 1);
         const std::vector<std::size_t> fins = fins_de_reponses(complete.sortie, mode.json);
-        // The limits one thread completes under: more threads must complete them too, with a MB
-        // to spare, since the heap the threads leave behind can still be a few hundred KB fuller
-        // than one thread's.
+        // The limits one thread completes under: more threads must complete them too. With
+        // --json they may still stop within about 100 KB above the lowest such limit, which
+        // falls between two of these.
         std::array<bool, 21> un_fil_complet{};
-        const int marge = 1;
         // One thread, a few, and one per core.
         for (const char* taches : {"--taches 1", "--taches 3", ""}) {
             for (int mo = plancher; mo <= 20; ++mo) {
@@ -101,7 +100,7 @@ TEST(TavelorSolveMemoire, EveryModeLimitAndNumberOfThreadsEndsWholeOrAfterWholeA
                              std::to_string(mo) + " MB");
                 if (std::string_view(taches) == "--taches 1") {
                     un_fil_complet.at(static_cast<std::size_t>(mo)) = e.statut == 1;
-                } else if (un_fil_complet.at(static_cast<std::size_t>(mo - marge))) {
+                } else if (un_fil_complet.at(static_cast<std::size_t>(mo))) {
                     EXPECT_EQ(e.statut, 1) << e.erreurs;
                 }
                 if (e.statut == 1) {

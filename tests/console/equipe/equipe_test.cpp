@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -110,6 +112,39 @@ TEST(Equipe, ThreadsThatCannotSetThemselvesUpDoNotStart) {
     // None starts any more as work comes.
     EXPECT_EQ(derouler(equipe, t, 100), carres(100));
     EXPECT_EQ(embauches, 3);
+}
+
+// The address space mapped, in KiB.
+long espace_mappe() {
+    std::ifstream etat("/proc/self/status");
+    std::string ligne;
+    while (std::getline(etat, ligne)) {
+        if (ligne.starts_with("VmSize:")) {
+            return std::stol(ligne.substr(7));
+        }
+    }
+    return -1;
+}
+
+// A thread that cannot set itself up goes at once, its stack with it, not once the pool goes:
+// under a memory limit, the caller doing the work alone needs that room.
+TEST(Equipe, AThreadThatCannotSetItselfUpLeavesNothingMapped) {
+    const auto sans_ouvrier = [] { return Ouvrier(); };
+    {
+        // The first thread of the process may map what the C library keeps for those to come.
+        Equipe avant(1, 1, sans_ouvrier);
+        ASSERT_EQ(avant.lancer(1), 0u);
+    }
+    long pendant = 0;
+    {
+        Equipe equipe(1, 1, sans_ouvrier);
+        ASSERT_EQ(equipe.lancer(1), 0u);
+        pendant = espace_mappe();
+    }
+    const long apres = espace_mappe();
+    ASSERT_GT(apres, 0);
+    EXPECT_LT(pendant - apres, 64)
+        << pendant << " KiB while the pool lives, " << apres << " KiB once it is gone";
 }
 
 TEST(Equipe, WithNoThreadTheCallerAnswers) {
