@@ -89,9 +89,10 @@ TEST(TavelorSolveMemoire, EveryModeLimitAndNumberOfThreadsEndsWholeOrAfterWholeA
         ASSERT_EQ(complete.statut, 1);
         const std::vector<std::size_t> fins = fins_de_reponses(complete.sortie, mode.json);
         // The limits one thread completes under: more threads must complete them too. With
-        // --json they may still stop within about 100 KB above the lowest such limit, which
-        // falls between two of these.
+        // --json they may still stop within about 100 KB above the lowest such limit, so there
+        // they must complete a MB higher, wherever the lowest limit falls.
         std::array<bool, 21> un_fil_complet{};
+        const int marge = mode.json ? 1 : 0;
         // One thread, a few, and one per core.
         for (const char* taches : {"--taches 1", "--taches 3", ""}) {
             for (int mo = plancher; mo <= 20; ++mo) {
@@ -100,7 +101,7 @@ TEST(TavelorSolveMemoire, EveryModeLimitAndNumberOfThreadsEndsWholeOrAfterWholeA
                              std::to_string(mo) + " MB");
                 if (std::string_view(taches) == "--taches 1") {
                     un_fil_complet.at(static_cast<std::size_t>(mo)) = e.statut == 1;
-                } else if (un_fil_complet.at(static_cast<std::size_t>(mo))) {
+                } else if (un_fil_complet.at(static_cast<std::size_t>(mo - marge))) {
                     EXPECT_EQ(e.statut, 1) << e.erreurs;
                 }
                 if (e.statut == 1) {
