@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+// The table of smallest largest results against every sequence of steps, subset by subset.
+#include "aide.h"
+#include "analyse/sommets.h"
+#include "base/operations.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+namespace tavelor {
+namespace {
+
+struct CasSommets {
+    const char* nom;
+    std::vector<std::int64_t> nombres;
+    std::int64_t plafond;
+    int taille; // the largest subsets asked about
+};
+
+void PrintTo(const CasSommets& cas, std::ostream* os) {
+    *os << cas.nom;
+}
+
+struct Tenu {
+    std::int64_t valeur;
+    Masque masque;
+    std::int64_t haut;
+};
+
+// Every value each subset makes with all its numbers, with the smallest largest result over the
+// ways that make it, found by trying every sequence of steps with no result above the ceiling.
+using Vus = std::map<std::pair<Masque, std::int64_t>, std::int64_t>;
+
+void essayer_tout(std::vector<Tenu>& tenus, std::int64_t plafond, Vus& vus) {
+    for (const Tenu& t : tenus) {
+        auto [place, nouveau] = vus.try_emplace({t.masque, t.valeur}, t.haut);
+        if (!nouveau) {
+            place->second = std::min(place->second, t.haut);
+        }
+    }
+    for (std::size_t i = 0; i < tenus.size(); ++i) {
+        for (std::size_t j = i + 1; j < tenus.size(); ++j) {
+            const Tenu x = tenus[i], y = tenus[j];
+            std::vector<std::int64_t> resultats{x.valeur + y.valeur, x.valeur * y.valeur};
+            if (x.valeur != y.valeur) {
+                resultats.push_back(x.valeur > y.valeur ? x.valeur - y.valeur
+                                                        : y.valeur - x.valeur);
+            }
+            const std::int64_t grand = std::max(x.valeur, y.valeur);
+            const std::int64_t petit = std::min(x.valeur, y.valeur);
+            if (grand % petit == 0) {
+                resultats.push_back(grand / petit);
+            }
+            for (const std::int64_t r : resultats) {
+                if (r > plafond) {
+                    continue;
+                }
+                std::vector<Tenu> suite;
+                for (std::size_t k = 0; k < tenus.size(); ++k) {
+                    if (k != i && k != j) {
+                        suite.push_back(tenus[k]);
+                    }
+                }
+                suite.push_back({r, x.masque | y.masque, std::max({x.haut, y.haut, r})});
+                essayer_tout(suite, plafond, vus);
+            }
+        }
+    }
+}
+
+class SommetsTable : public ::testing::TestWithParam<CasSommets> {};
+
+TEST_P(SommetsTable, IsTheSmallestLargestResultOfEveryWay) {
+    const CasSommets& cas = GetParam();
+    const int n = static_cast<int>(cas.nombres.size());
+    const Nombres a = test::nombres_de(cas.nombres);
+    std::vector<Tenu> tenus;
+    for (int k = 0; k < n; ++k) {
+        tenus.push_back({a[static_cast<std::size_t>(k)], Masque{1} << k, 0});
+    }
+    Vus vus;
+    essayer_tout(tenus, cas.plafond, vus);
+
+    Sommets sommets;
+    // Another table first, in the same storage, so that what it left cannot pass for an entry.
+    sommets.preparer(Nombres{7, 11, 13, 17, 19, 23}, nombre_plaques, infini, 4);
+    sommets.preparer(a, n, cas.plafond, cas.taille);
+    for (const auto& [cle, haut] : vus) {
+        const auto [masque, valeur] = cle;
+        if (taille(masque) > cas.taille) {
+            continue;
+        }
+        SCOPED_TRACE(testing::Message() << "subset " << masque << ", value " << valeur);
+        EXPECT_EQ(sommets.sommet(masque, valeur), haut);
+        // A value next to it that the subset does not make.
+        for (const std::int64_t autre : {valeur - 1, valeur + 1}) {
+            if (autre >= 1 && autre <= cas.plafond && vus.count({masque, autre}) == 0) {
+                EXPECT_EQ(sommets.sommet(masque, autre), Sommets::aucun) << autre;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exemples, SommetsTable,
+    ::testing::Values(CasSommets{"one_number", {42}, infini, 6},
+                      CasSommets{"two_equal", {5, 5}, infini, 6},
+                      CasSommets{"ones", {1, 1, 2, 3}, infini, 4},
+                      CasSommets{"four_plates", {3, 7, 25, 100}, infini, 4},
+                      // Some of four numbers' values, and of those of five, lie above it.
+                      CasSommets{"a_ceiling", {2, 5, 9, 50, 75}, 600, 5},
+                      CasSommets{"five_small", {1, 3, 4, 6, 10}, infini, 5},
+                      // Results of steps among the numbers, as a round's tiles in hand are.
+                      CasSommets{"large_numbers", {92, 11, 1012, 987}, infini, 4},
+                      // Subsets of up to three numbers listed, as for a way of two steps.
+                      CasSommets{"three_listed", {2, 3, 7, 8, 9}, infini, 3},
+                      CasSommets{"six_under_a_ceiling", {1, 2, 3, 5, 25, 50}, 120, 6}));
+
+} // namespace
+} // namespace tavelor
