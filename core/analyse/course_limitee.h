@@ -75,18 +75,25 @@ class CourseLimitee {
     }
 
     // The way of k steps the search ends on; nullopt when there is none inside the subsets and
-    // the bound given.
-    std::optional<Chemin> chercher(const Nombres& a, int n) {
+    // the bound given. `faite`: the target is known to be made from a[0..n-1], which spares
+    // testing it.
+    std::optional<Chemin> chercher(const Nombres& a, int n, bool faite = false) {
         Masques m{};
         for (int k = 0; k < n; ++k) {
             m[k] = static_cast<std::uint8_t>(1u << k);
         }
         // With every number of six in one candidate subset, the first step leaves five numbers
         // that must make the target: asked of the six numbers' tables, far sooner than anew.
+        // The test on six numbers that readies them costs more than most searches when the
+        // target needs all six, as it then does.
         const auto tous_six = [](unsigned u) { return u == six_numeros; };
         six_pret_ = n == nombre_plaques && etapes_ - 1 >= 3 &&
-                    std::any_of(sous_ensembles_.begin(), sous_ensembles_.end(), tous_six) &&
-                    six_.tester(a, n, cible_);
+                    std::any_of(sous_ensembles_.begin(), sous_ensembles_.end(), tous_six);
+        if (six_pret_ && faite) {
+            six_.admettre(a, n, cible_);
+        } else if (six_pret_) {
+            six_pret_ = six_.tester(a, n, cible_);
+        }
         const bool arret = explorer(a, m, n, tous_, 0, 0);
         if (fin_ == Fin::plus_petit_maximum) {
             return meilleur_;

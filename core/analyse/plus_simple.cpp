@@ -90,7 +90,8 @@ std::optional<Chemin> plus_simple_de(const Nombres& a, int n, std::int64_t cible
     if (fenetre_courte && borne == plafond) {
         return *fenetre;
     }
-    return CourseLimitee(cible, etapes, masques, borne).chercher(a, n);
+    // The table found a way: the search need not test whether the target can be made.
+    return CourseLimitee(cible, etapes, masques, borne).chercher(a, n, true);
 }
 
 } // namespace
