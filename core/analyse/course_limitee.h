@@ -34,8 +34,8 @@ using Candidats = std::uint32_t;
 // them; 2^12 slots of sets that failed.
 using Echecs = EnsemblesVus<std::uint64_t, nombre_plaques / 2, 12>;
 
-// Three or four numbers, sorted, and a value they failed to make within the bound, three numbers
-// after a 0; 2^11 slots. The states of four numbers a search tests share many of these.
+// Four numbers, sorted, and a value they failed to make within the bound; 2^11 slots. The states
+// of four numbers a search tests share many of these.
 using EchecsBornes = EnsemblesVus<std::int64_t, 5, 11>;
 
 // One per thread, kept from one search to the next, so that a search neither allocates nor
@@ -224,7 +224,7 @@ class CourseLimitee {
             // Two others, positive, as z is: one step on them, asked at once.
             if (operandes(v, x[c], [&](std::int64_t z) {
                     return z <= borne_ && (q == 2 ? fait(reste[0], reste[1], z)
-                                                  : dans_la_borne_retenu(reste.data(), q, z));
+                                                  : dans_la_borne(reste.data(), q, z));
                 })) {
                 return true;
             }
@@ -250,16 +250,17 @@ class CourseLimitee {
         return false;
     }
 
-    // dans_la_borne, its failures on three or four numbers remembered for the search: the bound
-    // does not change while they are asked.
+    // dans_la_borne, its failures on four numbers remembered for the search: the bound does not
+    // change while they are asked. On the slowest draws a search asks the same four numbers and
+    // value again one time in four, and the same three one time in twelve: three are worked out
+    // again, which costs less than the look-up and the keeping.
     bool dans_la_borne_retenu(const std::int64_t* x, int p, std::int64_t v) {
-        // The 0 before three numbers keeps their keys apart from four positive numbers'.
-        if (p < 3 || v <= 0 || std::any_of(x, x + p, [](std::int64_t y) { return y <= 0; })) {
+        if (p != 4 || v <= 0 || std::any_of(x, x + p, [](std::int64_t y) { return y <= 0; })) {
             return dans_la_borne(x, p, v);
         }
         EchecsBornes::Cle cle{};
-        std::copy(x, x + p, cle.begin() + (5 - 1 - p));
-        std::sort(cle.begin() + (5 - 1 - p), cle.begin() + 4);
+        std::copy(x, x + 4, cle.begin());
+        std::sort(cle.begin(), cle.begin() + 4);
         cle[4] = v;
         std::uint64_t hachage = 0;
         for (const std::int64_t part : cle) {
@@ -269,7 +270,7 @@ class CourseLimitee {
         if (bornes_.contient(cle, hachage)) {
             return false;
         }
-        if (dans_la_borne(cle.data() + (5 - 1 - p), p, v)) {
+        if (dans_la_borne(cle.data(), 4, v)) {
             return true;
         }
         bornes_.ajouter(cle, hachage);
