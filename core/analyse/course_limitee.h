@@ -202,37 +202,43 @@ class CourseLimitee {
     // the bound: what a way within it needs of them, far stronger than the unbounded test when the
     // bound is low, and asked from v down, at a few steps a number. True when a number is not
     // positive, which it does not rule on.
-    bool dans_la_borne(const std::int64_t* x, int p, std::int64_t v) {
+    bool dans_la_borne(const std::int64_t* x, int p, std::int64_t v) const {
         if (v <= 0 || std::any_of(x, x + p, [](std::int64_t y) { return y <= 0; })) {
             return true;
         }
-        if (p == 1) {
+        switch (p) {
+        case 1:
             return x[0] == v;
-        }
-        if (p == 2) {
+        case 2:
             return fait(x[0], x[1], v);
+        case 3:
+            return trois_dans_la_borne(x[0], x[1], x[2], v);
+        default:
+            return quatre_dans_la_borne(x, v);
         }
-        std::array<std::int64_t, 3> reste{};
-        for (int c = 0; c < p; ++c) {
-            // The last step on x[c] and what all the others make.
-            int q = 0;
-            for (int k = 0; k < p; ++k) {
-                if (k != c) {
-                    reste[q++] = x[k];
-                }
-            }
-            // Two others, positive, as z is: one step on them, asked at once.
-            if (operandes(v, x[c], [&](std::int64_t z) {
-                    return z <= borne_ && (q == 2 ? fait(reste[0], reste[1], z)
-                                                  : dans_la_borne(reste.data(), q, z));
+    }
+
+    // dans_la_borne on three positive numbers and a positive value, as every value asked below
+    // is: the last step on one number and what one step on the other two makes. Written out,
+    // with no check: a search asks it some 500 times a draw.
+    bool trois_dans_la_borne(std::int64_t x, std::int64_t y, std::int64_t z, std::int64_t v) const {
+        const auto dernier = [&](std::int64_t u, std::int64_t p, std::int64_t q) {
+            return operandes(v, u, [&](std::int64_t w) { return w <= borne_ && fait(p, q, w); });
+        };
+        return dernier(x, y, z) || dernier(y, x, z) || dernier(z, x, y);
+    }
+
+    // The same on four: the last step on one number and what the other three make, or on what
+    // two of them make and what the other two make.
+    bool quatre_dans_la_borne(const std::int64_t* x, std::int64_t v) const {
+        constexpr int uns[4][4] = {{0, 1, 2, 3}, {1, 0, 2, 3}, {2, 0, 1, 3}, {3, 0, 1, 2}};
+        for (const auto& g : uns) {
+            if (operandes(v, x[g[0]], [&](std::int64_t z) {
+                    return z <= borne_ && trois_dans_la_borne(x[g[1]], x[g[2]], x[g[3]], z);
                 })) {
                 return true;
             }
         }
-        if (p < 4) {
-            return false;
-        }
-        // The last step on what two of them make and what the other two make.
         constexpr int paires[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
         for (const auto& g : paires) {
             bool trouve = false;
