@@ -133,7 +133,7 @@ void Sommets::preparer(const Nombres& a, int n, std::int64_t plafond, int taille
 std::int64_t Sommets::sommet(Masque masque, std::int64_t valeur) const {
     const int t = taille(masque);
     if (t > taille_listee) {
-        return chercher_grand(masque, valeur);
+        return chercher_grand(masque, valeur, aucun);
     }
     // None when the subset was not listed, or none of its values is within the ceiling.
     if (debut_[masque] == fin_[masque]) {
@@ -156,8 +156,9 @@ std::int64_t Sommets::sommet(Masque masque, std::int64_t valeur) const {
     }
 }
 
-std::int64_t Sommets::chercher_grand(Masque masque, std::int64_t valeur) const {
-    std::int64_t meilleur = aucun;
+std::int64_t Sommets::chercher_grand(Masque masque, std::int64_t valeur,
+                                     std::int64_t au_dessous) const {
+    std::int64_t meilleur = au_dessous;
     const int t = taille(masque);
     // Each split once, its small side listed whole: at most three numbers of six. No way's
     // largest result is below the value its last step makes: reaching it ends the look.
@@ -174,17 +175,22 @@ std::int64_t Sommets::chercher_grand(Masque masque, std::int64_t valeur) const {
                 continue;
             }
             operandes(valeur, y.valeur, [&](std::int64_t x) {
-                if (x > plafond_) {
-                    return; // the other side, of two numbers or more, makes it by a step
+                // The other side, of three numbers or more, makes x by a step: above the
+                // ceiling, or not below the best way found, it gives nothing better. Five
+                // numbers are asked for ways below that best only, which ends their look
+                // sooner.
+                if (x > plafond_ || x >= meilleur) {
+                    return;
                 }
-                const std::int64_t s = sommet(d, x);
+                const std::int64_t s =
+                    taille(d) > taille_listee ? chercher_grand(d, x, meilleur) : sommet(d, x);
                 if (s != aucun) {
                     meilleur = std::min(meilleur, std::max(haut, s));
                 }
             });
         }
     }
-    return meilleur;
+    return meilleur < au_dessous ? meilleur : aucun;
 }
 
 } // namespace tavelor

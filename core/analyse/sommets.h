@@ -35,7 +35,9 @@ class Sommets {
         std::int64_t sommet;
     };
 
-    std::int64_t chercher_grand(Masque masque, std::int64_t valeur) const;
+    // For five or six numbers: the smallest largest result below `au_dessous`, aucun when none
+    // is below it.
+    std::int64_t chercher_grand(Masque masque, std::int64_t valeur, std::int64_t au_dessous) const;
 
     // Each subset's entries: entrees_[debut_[m] .. fin_[m]), nombre_ of them in all.
     std::unique_ptr<Entree[]> entrees_;
