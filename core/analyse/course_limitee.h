@@ -49,6 +49,11 @@ struct MemoireCourse {
     AtteignableSurSix six;
 };
 
+// Sets of splits of six numbers in two, bit g for the split whose side holding a[0] is the mask g
+// (odd, below 63): those a way's last step may combine.
+using Coupes = std::uint64_t;
+inline constexpr Coupes toutes_coupes = ~Coupes{0};
+
 // How the search ends: at the first way of k steps whose results are all at most `borne`, or,
 // going on through them all, at the first of those whose largest result is the smallest (each way
 // found lowers the bound below its own largest result, so only a better one is found next).
@@ -76,11 +81,25 @@ class CourseLimitee {
 
     // The way of k steps the search ends on; nullopt when there is none inside the subsets and
     // the bound given. `faite`: the target is known to be made from a[0..n-1], which spares
-    // testing it.
-    std::optional<Chemin> chercher(const Nombres& a, int n, bool faite = false) {
+    // testing it. `coupes`, for a way from all six numbers: the splits its last step may
+    // combine, those that can make the target within the bound.
+    std::optional<Chemin> chercher(const Nombres& a, int n, bool faite = false,
+                                   Coupes coupes = toutes_coupes) {
         Masques m{};
         for (int k = 0; k < n; ++k) {
             m[k] = static_cast<std::uint8_t>(1u << k);
+        }
+        // A step makes a part of the way's tree: it lies inside one side of the last step's
+        // split, so the splits a step's numbers straddle are ruled out for the rest of the way.
+        // With none left, no way within the bound goes through that step.
+        if (coupes != toutes_coupes) {
+            for (unsigned u = 1; u < six_numeros; ++u) {
+                for (unsigned g = 1; g < six_numeros; g += 2) {
+                    if ((u & g) != 0 && (u & ~g & six_numeros) != 0) {
+                        chevauche_[u] |= Coupes{1} << g;
+                    }
+                }
+            }
         }
         // With every number of six in one candidate subset, the first step leaves five numbers
         // that must make the target: asked of the six numbers' tables, far sooner than anew.
@@ -94,7 +113,7 @@ class CourseLimitee {
         } else if (six_pret_) {
             six_pret_ = six_.tester(a, n, cible_);
         }
-        const bool arret = explorer(a, m, n, tous_, 0, 0);
+        const bool arret = explorer(a, m, n, tous_, coupes, 0, 0);
         if (fin_ == Fin::plus_petit_maximum) {
             return meilleur_;
         }
@@ -147,8 +166,8 @@ class CourseLimitee {
     // first way found, or, going through them all, when the steps made are lost. A set of numbers
     // in play that failed is remembered, since it fails again however it is reached: with no way
     // left whose steps to come stay within the bound, which only falls.
-    bool explorer(const Nombres& a, const Masques& m, int n, Candidats candidats, int faites,
-                  std::int64_t haut) {
+    bool explorer(const Nombres& a, const Masques& m, int n, Candidats candidats, Coupes coupes,
+                  int faites, std::int64_t haut) {
         const bool derniere = faites + 1 == etapes_;
         std::optional<Cle> c;
         if (!derniere && faites > 0) {
@@ -158,7 +177,7 @@ class CourseLimitee {
             }
         }
         if (peut_reussir(a, m, n, candidats, faites) &&
-            explorer_paires(a, m, n, candidats, faites, derniere, haut)) {
+            explorer_paires(a, m, n, candidats, coupes, faites, derniere, haut)) {
             return true;
         }
         if (c) {
@@ -304,16 +323,18 @@ class CourseLimitee {
                (y >= v && y % v == 0 && essai(y / v));            // y / x
     }
 
-    bool explorer_paires(const Nombres& a, const Masques& m, int n, Candidats candidats, int faites,
-                         bool derniere, std::int64_t haut) {
+    bool explorer_paires(const Nombres& a, const Masques& m, int n, Candidats candidats,
+                         Coupes coupes, int faites, bool derniere, std::int64_t haut) {
         Nombres b{};
         Masques mb{};
         Candidats restants = 0;
-        // Only steps that stay inside a candidate subset.
+        Coupes coupes_restantes = 0;
+        // Only steps that stay inside a candidate subset, and inside a side of a split left.
         const auto paire = [&](int i, int j) {
             const unsigned u = m[i] | m[j];
             restants = candidats & contenant_[u];
-            if (restants == 0) {
+            coupes_restantes = coupes & ~chevauche_[u];
+            if (restants == 0 || (!derniere && coupes_restantes == 0)) {
                 return false;
             }
             sans_paire(m, n, i, j, mb);
@@ -342,7 +363,8 @@ class CourseLimitee {
                 return true;
             }
             b[n - 2] = coup.resultat;
-            if (!explorer(b, mb, n - 1, restants, faites + 1, std::max(haut, coup.resultat))) {
+            if (!explorer(b, mb, n - 1, restants, coupes_restantes, faites + 1,
+                          std::max(haut, coup.resultat))) {
                 return false;
             }
             return fin_ == Fin::premiere || perdu(haut);
@@ -356,6 +378,7 @@ class CourseLimitee {
     const std::vector<unsigned>& sous_ensembles_;
     Candidats tous_ = 0;
     std::array<Candidats, nombre_masques> contenant_{};
+    std::array<Coupes, nombre_masques> chevauche_{}; // the splits each subset straddles
     std::array<Coup, nombre_plaques> chemin_{};
     std::optional<Chemin> meilleur_;
     Echecs& echecs_;

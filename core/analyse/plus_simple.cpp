@@ -90,8 +90,19 @@ std::optional<Chemin> plus_simple_de(const Nombres& a, int n, std::int64_t cible
     if (fenetre_courte && borne == plafond) {
         return *fenetre;
     }
-    // The table found a way: the search need not test whether the target can be made.
-    return CourseLimitee(cible, etapes, masques, borne).chercher(a, n, true);
+    // The table found a way: the search need not test whether the target can be made. A way
+    // from all six numbers ends on one of the splits the table finds within the bound.
+    course::Coupes coupes = course::toutes_coupes;
+    if (cinq && n == nombre_plaques) {
+        coupes = 0;
+        const Masque six = (Masque{1} << n) - 1;
+        for (Masque g = 1; g < six; g += 2) {
+            if (sommets.coupe_possible(g, six ^ g, cible, borne)) {
+                coupes |= course::Coupes{1} << g;
+            }
+        }
+    }
+    return CourseLimitee(cible, etapes, masques, borne).chercher(a, n, true, coupes);
 }
 
 } // namespace

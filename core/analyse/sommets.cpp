@@ -156,6 +156,31 @@ std::int64_t Sommets::sommet(Masque masque, std::int64_t valeur) const {
     }
 }
 
+bool Sommets::coupe_possible(Masque g, Masque d, std::int64_t valeur, std::int64_t borne) const {
+    // The side with fewer numbers, at most three, listed whole.
+    if (taille(g) > taille(d)) {
+        std::swap(g, d);
+    }
+    bool possible = false;
+    for (std::uint32_t i = debut_[g]; i < fin_[g] && !possible; ++i) {
+        const Entree y = entrees_[i];
+        if (y.sommet > borne) {
+            continue;
+        }
+        operandes(valeur, y.valeur, [&](std::int64_t x) {
+            // The other side, of two numbers or more, makes x by a step.
+            if (possible || x > borne) {
+                return;
+            }
+            const std::int64_t au_dessous = borne == aucun ? aucun : borne + 1;
+            const std::int64_t s =
+                taille(d) > taille_listee ? chercher_grand(d, x, au_dessous) : sommet(d, x);
+            possible = s != aucun && s <= borne;
+        });
+    }
+    return possible;
+}
+
 std::int64_t Sommets::chercher_grand(Masque masque, std::int64_t valeur,
                                      std::int64_t au_dessous) const {
     std::int64_t meilleur = au_dessous;

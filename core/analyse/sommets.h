@@ -29,6 +29,11 @@ class Sommets {
     // itself with no step: 0.
     std::int64_t sommet(Masque masque, std::int64_t valeur) const;
 
+    // Whether some way from exactly the numbers of g and d (disjoint, together five or six of
+    // them) to `valeur`, none of whose results is above `borne`, ends with a step on a value of
+    // g and one of d.
+    bool coupe_possible(Masque g, Masque d, std::int64_t valeur, std::int64_t borne) const;
+
   private:
     struct Entree {
         std::int64_t valeur;

@@ -103,6 +103,59 @@ TEST_P(SommetsTable, IsTheSmallestLargestResultOfEveryWay) {
     }
 }
 
+// Whether one step on values x and y, each from its side, makes v: the operations as above.
+bool un_pas(std::int64_t x, std::int64_t y, std::int64_t v) {
+    const std::int64_t grand = std::max(x, y), petit = std::min(x, y);
+    return x + y == v || x * y == v || (grand != petit && grand - petit == v) ||
+           (grand % petit == 0 && grand / petit == v);
+}
+
+// For five or six numbers: which splits of all of them a way's last step can combine within a
+// bound, against the pairs of values the two sides make.
+TEST_P(SommetsTable, TellsTheLastStepsSplitsWithinABound) {
+    const CasSommets& cas = GetParam();
+    const int n = static_cast<int>(cas.nombres.size());
+    if (n < 5 || cas.taille < n) {
+        return;
+    }
+    const Nombres a = test::nombres_de(cas.nombres);
+    std::vector<Tenu> tenus;
+    for (int k = 0; k < n; ++k) {
+        tenus.push_back({a[static_cast<std::size_t>(k)], Masque{1} << k, 0});
+    }
+    Vus vus;
+    essayer_tout(tenus, cas.plafond, vus);
+    Sommets sommets;
+    sommets.preparer(a, n, cas.plafond, cas.taille);
+    const Masque tous = (Masque{1} << n) - 1;
+    std::map<Masque, std::vector<std::pair<std::int64_t, std::int64_t>>> par_masque;
+    for (const auto& [cle, haut] : vus) {
+        par_masque[cle.first].push_back({cle.second, haut});
+    }
+    // Eight of the values all the numbers make, from the smallest to the largest.
+    const auto& entiers = par_masque[tous];
+    int vus_possibles = 0;
+    for (std::size_t k = 0; k < 8; ++k) {
+        const auto [valeur, haut] = entiers[k * (entiers.size() - 1) / 7];
+        for (const std::int64_t borne : {haut, haut + 50, cas.plafond}) {
+            for (Masque g = 1; g < tous; g += 2) {
+                const Masque d = tous ^ g;
+                bool attendu = false;
+                for (const auto& [x, hx] : par_masque[g]) {
+                    for (const auto& [y, hy] : par_masque[d]) {
+                        attendu = attendu || (hx <= borne && hy <= borne && un_pas(x, y, valeur));
+                    }
+                }
+                SCOPED_TRACE(testing::Message()
+                             << "value " << valeur << ", bound " << borne << ", side " << g);
+                EXPECT_EQ(sommets.coupe_possible(g, d, valeur, borne), attendu);
+                vus_possibles += attendu ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(vus_possibles, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Exemples, SommetsTable,
     ::testing::Values(CasSommets{"one_number", {42}, infini, 6},
