@@ -49,10 +49,17 @@ struct MemoireCourse {
     AtteignableSurSix six;
 };
 
-// Sets of splits of six numbers in two, bit g for the split whose side holding a[0] is the mask g
-// (odd, below 63): those a way's last step may combine.
+// Sets of shapes a way from all six numbers may have, one bit each.
 using Coupes = std::uint64_t;
-inline constexpr Coupes toutes_coupes = ~Coupes{0};
+
+// The shapes a way from all six numbers may still have, as the table of smallest largest results
+// tells them (which splits of the numbers its last steps can combine within the bound), and for
+// each subset of the numbers the shapes that a step making it rules out: every step makes a part
+// of the way's tree, which lies inside one side of each split the tree is made of.
+struct Formes {
+    Coupes possibles = ~Coupes{0};
+    std::array<Coupes, nombre_masques> exclues{};
+};
 
 // How the search ends: at the first way of k steps whose results are all at most `borne`, or,
 // going on through them all, at the first of those whose largest result is the smallest (each way
@@ -81,25 +88,17 @@ class CourseLimitee {
 
     // The way of k steps the search ends on; nullopt when there is none inside the subsets and
     // the bound given. `faite`: the target is known to be made from a[0..n-1], which spares
-    // testing it. `coupes`, for a way from all six numbers: the splits its last step may
-    // combine, those that can make the target within the bound.
+    // testing it. `formes`, for a way from all six numbers: the shapes it may have; a step that
+    // rules out every shape left is not taken.
     std::optional<Chemin> chercher(const Nombres& a, int n, bool faite = false,
-                                   Coupes coupes = toutes_coupes) {
+                                   const Formes* formes = nullptr) {
         Masques m{};
         for (int k = 0; k < n; ++k) {
             m[k] = static_cast<std::uint8_t>(1u << k);
         }
-        // A step makes a part of the way's tree: it lies inside one side of the last step's
-        // split, so the splits a step's numbers straddle are ruled out for the rest of the way.
-        // With none left, no way within the bound goes through that step.
-        if (coupes != toutes_coupes) {
-            for (unsigned u = 1; u < six_numeros; ++u) {
-                for (unsigned g = 1; g < six_numeros; g += 2) {
-                    if ((u & g) != 0 && (u & ~g & six_numeros) != 0) {
-                        chevauche_[u] |= Coupes{1} << g;
-                    }
-                }
-            }
+        const Coupes possibles = formes != nullptr ? formes->possibles : ~Coupes{0};
+        if (formes != nullptr) {
+            chevauche_ = formes->exclues;
         }
         // With every number of six in one candidate subset, the first step leaves five numbers
         // that must make the target: asked of the six numbers' tables, far sooner than anew.
@@ -113,7 +112,7 @@ class CourseLimitee {
         } else if (six_pret_) {
             six_pret_ = six_.tester(a, n, cible_);
         }
-        const bool arret = explorer(a, m, n, tous_, coupes, 0, 0);
+        const bool arret = explorer(a, m, n, tous_, possibles, 0, 0);
         if (fin_ == Fin::plus_petit_maximum) {
             return meilleur_;
         }
@@ -329,7 +328,7 @@ class CourseLimitee {
         Masques mb{};
         Candidats restants = 0;
         Coupes coupes_restantes = 0;
-        // Only steps that stay inside a candidate subset, and inside a side of a split left.
+        // Only steps that stay inside a candidate subset, and that leave a shape possible.
         const auto paire = [&](int i, int j) {
             const unsigned u = m[i] | m[j];
             restants = candidats & contenant_[u];
@@ -378,7 +377,7 @@ class CourseLimitee {
     const std::vector<unsigned>& sous_ensembles_;
     Candidats tous_ = 0;
     std::array<Candidats, nombre_masques> contenant_{};
-    std::array<Coupes, nombre_masques> chevauche_{}; // the splits each subset straddles
+    std::array<Coupes, nombre_masques> chevauche_{}; // the shapes a step on each subset rules out
     std::array<Coup, nombre_plaques> chemin_{};
     std::optional<Chemin> meilleur_;
     Echecs& echecs_;

@@ -181,6 +181,16 @@ bool Sommets::coupe_possible(Masque g, Masque d, std::int64_t valeur, std::int64
     return possible;
 }
 
+bool Sommets::sous_coupe_possible(Masque seul, Masque g, Masque d, std::int64_t valeur,
+                                  std::int64_t borne) const {
+    bool possible = false;
+    operandes(valeur, entrees_[debut_[seul]].valeur, [&](std::int64_t w) {
+        // Five numbers make w by a step.
+        possible = possible || (w <= borne && coupe_possible(g, d, w, borne));
+    });
+    return possible;
+}
+
 std::int64_t Sommets::chercher_grand(Masque masque, std::int64_t valeur,
                                      std::int64_t au_dessous) const {
     std::int64_t meilleur = au_dessous;

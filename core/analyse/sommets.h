@@ -30,9 +30,16 @@ class Sommets {
     std::int64_t sommet(Masque masque, std::int64_t valeur) const;
 
     // Whether some way from exactly the numbers of g and d (disjoint, together five or six of
-    // them) to `valeur`, none of whose results is above `borne`, ends with a step on a value of
-    // g and one of d.
+    // them) to `valeur`, none of whose results is above `borne` (at most the ceiling), ends with
+    // a step on a value of g and one of d.
     bool coupe_possible(Masque g, Masque d, std::int64_t valeur, std::int64_t borne) const;
+
+    // Whether some way from exactly the numbers of `seul` (one number), g and d to `valeur`,
+    // none of whose results is above `borne` (at most the ceiling), ends with a step on that
+    // number and a value that a step on a value of g and one of d makes (g and d together five
+    // numbers).
+    bool sous_coupe_possible(Masque seul, Masque g, Masque d, std::int64_t valeur,
+                             std::int64_t borne) const;
 
   private:
     struct Entree {

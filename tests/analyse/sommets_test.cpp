@@ -137,7 +137,7 @@ TEST_P(SommetsTable, TellsTheLastStepsSplitsWithinABound) {
     int vus_possibles = 0;
     for (std::size_t k = 0; k < 8; ++k) {
         const auto [valeur, haut] = entiers[k * (entiers.size() - 1) / 7];
-        for (const std::int64_t borne : {haut, haut + 50, cas.plafond}) {
+        for (const std::int64_t borne : {haut, std::min(haut + 50, cas.plafond), cas.plafond}) {
             for (Masque g = 1; g < tous; g += 2) {
                 const Masque d = tous ^ g;
                 bool attendu = false;
@@ -150,6 +150,30 @@ TEST_P(SommetsTable, TellsTheLastStepsSplitsWithinABound) {
                              << "value " << valeur << ", bound " << borne << ", side " << g);
                 EXPECT_EQ(sommets.coupe_possible(g, d, valeur, borne), attendu);
                 vus_possibles += attendu ? 1 : 0;
+            }
+            // With six numbers: one number against the other five, themselves made by a last
+            // step on each split of theirs.
+            for (int j = 0; j < n && n == nombre_plaques; ++j) {
+                const Masque seul = Masque{1} << j, cinq = tous ^ seul;
+                const std::int64_t plaque = a[static_cast<std::size_t>(j)];
+                for (Masque h = 1; h < cinq; ++h) {
+                    if ((h & cinq) != h || (h & (cinq & -cinq)) == 0) {
+                        continue;
+                    }
+                    bool attendu = false;
+                    for (const auto& [x, hx] : par_masque[h]) {
+                        for (const auto& [y, hy] : par_masque[cinq ^ h]) {
+                            for (const auto& [w, hw] : par_masque[cinq]) {
+                                attendu = attendu || (hx <= borne && hy <= borne && w <= borne &&
+                                                      un_pas(x, y, w) && un_pas(w, plaque, valeur));
+                            }
+                        }
+                    }
+                    SCOPED_TRACE(testing::Message() << "value " << valeur << ", bound " << borne
+                                                    << ", alone " << j << ", side " << h);
+                    EXPECT_EQ(sommets.sous_coupe_possible(seul, h, cinq ^ h, valeur, borne),
+                              attendu);
+                }
             }
         }
     }
