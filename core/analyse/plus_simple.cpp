@@ -6,6 +6,7 @@
 #include "analyse/plus_simple.h"
 
 #include "analyse/course_limitee.h"
+#include "analyse/formes.h"
 #include "analyse/plus_court.h"
 #include "analyse/sommets.h"
 #include "base/operations.h"
@@ -26,66 +27,6 @@ std::int64_t plus_grand_resultat(const Chemin& chemin) {
         haut = std::max(haut, coup.resultat);
     }
     return haut;
-}
-
-// Whether the subset u has numbers on both sides of the split of m into g and m ^ g.
-bool chevauche(Masque u, Masque m, Masque g) {
-    return (u & g) != 0 && (u & m & ~g) != 0;
-}
-
-// The shapes a way from all six numbers to `cible` within `borne` may have. A shape is a split of
-// the six that its last step combines and the table finds can make the target within the bound;
-// when one side is one number, most often so on the slowest draws, each split of the other five
-// that a last step can combine into a value that number turns into the target is a shape of its
-// own. Those shapes are dropped again when they would be more than 64.
-course::Formes formes_possibles(const Sommets& sommets, std::int64_t cible, std::int64_t borne) {
-    constexpr Masque six = (Masque{1} << nombre_plaques) - 1;
-    struct Forme {
-        Masque coupe;      // the side of the six holding the first number
-        Masque sous_coupe; // for one number against five, a side of the five; else 0
-    };
-    std::vector<Forme> formes;
-    std::vector<Forme> simples;
-    for (Masque g = 1; g < six; g += 2) {
-        if (!sommets.coupe_possible(g, six ^ g, cible, borne)) {
-            continue;
-        }
-        simples.push_back({g, 0});
-        const Masque cinq = taille(g) == 1 ? six ^ g : taille(g) == 5 ? g : 0;
-        if (cinq == 0) {
-            formes.push_back({g, 0});
-            continue;
-        }
-        const Masque seul = six ^ cinq;
-        const Masque bas = cinq & -cinq;
-        for (Masque h = (cinq - 1) & cinq; h != 0; h = (h - 1) & cinq) {
-            if ((h & bas) != 0 && sommets.sous_coupe_possible(seul, h, cinq ^ h, cible, borne)) {
-                formes.push_back({g, h});
-            }
-        }
-    }
-    if (formes.size() > 64) {
-        formes = simples;
-    }
-    course::Formes f;
-    if (formes.empty()) {
-        return f; // not when the table found a way; then nothing is ruled out
-    }
-    f.possibles =
-        formes.size() == 64 ? ~course::Coupes{0} : (course::Coupes{1} << formes.size()) - 1;
-    for (Masque u = 1; u < six; ++u) {
-        for (std::size_t k = 0; k < formes.size(); ++k) {
-            const Forme& forme = formes[k];
-            const Masque cinq = taille(forme.coupe) == 1 ? six ^ forme.coupe : forme.coupe;
-            const bool exclue =
-                chevauche(u, six, forme.coupe) ||
-                (forme.sous_coupe != 0 && u != cinq && chevauche(u, cinq, forme.sous_coupe));
-            if (exclue) {
-                f.exclues[u] |= course::Coupes{1} << k;
-            }
-        }
-    }
-    return f;
 }
 
 std::optional<Chemin> plus_simple_de(const Nombres& a, int n, std::int64_t cible,
@@ -152,7 +93,7 @@ std::optional<Chemin> plus_simple_de(const Nombres& a, int n, std::int64_t cible
     }
     // The table found a way: the search need not test whether the target can be made.
     if (cinq && n == nombre_plaques) {
-        const course::Formes formes = formes_possibles(sommets, cible, borne);
+        const course::Formes formes = formes_possibles(sommets, a, cible, borne);
         return CourseLimitee(cible, etapes, masques, borne).chercher(a, n, true, &formes);
     }
     return CourseLimitee(cible, etapes, masques, borne).chercher(a, n, true);

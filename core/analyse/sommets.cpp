@@ -39,29 +39,6 @@ std::size_t premiere_place(std::int64_t valeur, int t) {
                                     (64 - bits_index[t]));
 }
 
-// Each x that one step on x and y can make v from, positive, handed to `garder`.
-template <typename Garder> void operandes(std::int64_t v, std::int64_t y, Garder&& garder) {
-    std::int64_t x = 0;
-    if (v > y) {
-        garder(v - y); // x + y
-    }
-    if (!__builtin_add_overflow(v, y, &x)) {
-        garder(x); // x - y
-    }
-    if (y > v) {
-        garder(y - v); // y - x
-    }
-    if (v >= y && v % y == 0) {
-        garder(v / y); // x * y
-    }
-    if (!__builtin_mul_overflow(v, y, &x)) {
-        garder(x); // x / y
-    }
-    if (y >= v && y % v == 0) {
-        garder(y / v); // y / x
-    }
-}
-
 } // namespace
 
 Sommets::Sommets()
@@ -130,11 +107,17 @@ void Sommets::preparer(const Nombres& a, int n, std::int64_t plafond, int taille
     }
 }
 
-std::int64_t Sommets::sommet(Masque masque, std::int64_t valeur) const {
+std::int64_t Sommets::sommet(Masque masque, std::int64_t valeur, std::int64_t au_dessous) const {
     const int t = taille(masque);
     if (t > taille_listee) {
-        return chercher_grand(masque, valeur, aucun);
+        return chercher_grand(masque, valeur, au_dessous);
     }
+    const std::int64_t s = sommet_liste(masque, valeur);
+    return s < au_dessous ? s : aucun;
+}
+
+std::int64_t Sommets::sommet_liste(Masque masque, std::int64_t valeur) const {
+    const int t = taille(masque);
     // None when the subset was not listed, or none of its values is within the ceiling.
     if (debut_[masque] == fin_[masque]) {
         return aucun;
@@ -167,27 +150,15 @@ bool Sommets::coupe_possible(Masque g, Masque d, std::int64_t valeur, std::int64
         if (y.sommet > borne) {
             continue;
         }
-        operandes(valeur, y.valeur, [&](std::int64_t x) {
+        chaque_operande(valeur, y.valeur, [&](std::int64_t x) {
             // The other side, of two numbers or more, makes x by a step.
             if (possible || x > borne) {
                 return;
             }
-            const std::int64_t au_dessous = borne == aucun ? aucun : borne + 1;
-            const std::int64_t s =
-                taille(d) > taille_listee ? chercher_grand(d, x, au_dessous) : sommet(d, x);
+            const std::int64_t s = sommet(d, x, borne == aucun ? aucun : borne + 1);
             possible = s != aucun && s <= borne;
         });
     }
-    return possible;
-}
-
-bool Sommets::sous_coupe_possible(Masque seul, Masque g, Masque d, std::int64_t valeur,
-                                  std::int64_t borne) const {
-    bool possible = false;
-    operandes(valeur, entrees_[debut_[seul]].valeur, [&](std::int64_t w) {
-        // Five numbers make w by a step.
-        possible = possible || (w <= borne && coupe_possible(g, d, w, borne));
-    });
     return possible;
 }
 
@@ -209,7 +180,7 @@ std::int64_t Sommets::chercher_grand(Masque masque, std::int64_t valeur,
             if (haut >= meilleur) {
                 continue;
             }
-            operandes(valeur, y.valeur, [&](std::int64_t x) {
+            chaque_operande(valeur, y.valeur, [&](std::int64_t x) {
                 // The other side, of three numbers or more, makes x by a step: above the
                 // ceiling, or not below the best way found, it gives nothing better. Five
                 // numbers are asked for ways below that best only, which ends their look
@@ -217,8 +188,7 @@ std::int64_t Sommets::chercher_grand(Masque masque, std::int64_t valeur,
                 if (x > plafond_ || x >= meilleur) {
                     return;
                 }
-                const std::int64_t s =
-                    taille(d) > taille_listee ? chercher_grand(d, x, meilleur) : sommet(d, x);
+                const std::int64_t s = sommet(d, x, meilleur);
                 if (s != aucun) {
                     meilleur = std::min(meilleur, std::max(haut, s));
                 }

@@ -25,21 +25,14 @@ class Sommets {
     void preparer(const Nombres& a, int n, std::int64_t plafond, int taille);
 
     // The smallest largest result of the ways from exactly the numbers of `masque` to `valeur`,
-    // none of whose results is above the ceiling; aucun when there is none. A number alone makes
-    // itself with no step: 0.
-    std::int64_t sommet(Masque masque, std::int64_t valeur) const;
+    // none of whose results is above the ceiling; aucun when there is none, or none below
+    // `au_dessous`. A number alone makes itself with no step: 0.
+    std::int64_t sommet(Masque masque, std::int64_t valeur, std::int64_t au_dessous = aucun) const;
 
-    // Whether some way from exactly the numbers of g and d (disjoint, together five or six of
+    // Whether some way from exactly the numbers of g and d (disjoint, together three to six of
     // them) to `valeur`, none of whose results is above `borne` (at most the ceiling), ends with
     // a step on a value of g and one of d.
     bool coupe_possible(Masque g, Masque d, std::int64_t valeur, std::int64_t borne) const;
-
-    // Whether some way from exactly the numbers of `seul` (one number), g and d to `valeur`,
-    // none of whose results is above `borne` (at most the ceiling), ends with a step on that
-    // number and a value that a step on a value of g and one of d makes (g and d together five
-    // numbers).
-    bool sous_coupe_possible(Masque seul, Masque g, Masque d, std::int64_t valeur,
-                             std::int64_t borne) const;
 
   private:
     struct Entree {
@@ -49,6 +42,7 @@ class Sommets {
 
     // For five or six numbers: the smallest largest result below `au_dessous`, aucun when none
     // is below it.
+    std::int64_t sommet_liste(Masque masque, std::int64_t valeur) const; // up to four numbers
     std::int64_t chercher_grand(Masque masque, std::int64_t valeur, std::int64_t au_dessous) const;
 
     // Each subset's entries: entrees_[debut_[m] .. fin_[m]), nombre_ of them in all.

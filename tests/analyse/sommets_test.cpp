@@ -110,12 +110,12 @@ bool un_pas(std::int64_t x, std::int64_t y, std::int64_t v) {
            (grand % petit == 0 && grand / petit == v);
 }
 
-// For five or six numbers: which splits of all of them a way's last step can combine within a
-// bound, against the pairs of values the two sides make.
+// For subsets of three numbers or more: which of their splits a way's last step can combine
+// within a bound, against the pairs of values the two sides make.
 TEST_P(SommetsTable, TellsTheLastStepsSplitsWithinABound) {
     const CasSommets& cas = GetParam();
     const int n = static_cast<int>(cas.nombres.size());
-    if (n < 5 || cas.taille < n) {
+    if (n < 3 || cas.taille < n) {
         return;
     }
     const Nombres a = test::nombres_de(cas.nombres);
@@ -127,52 +127,36 @@ TEST_P(SommetsTable, TellsTheLastStepsSplitsWithinABound) {
     essayer_tout(tenus, cas.plafond, vus);
     Sommets sommets;
     sommets.preparer(a, n, cas.plafond, cas.taille);
-    const Masque tous = (Masque{1} << n) - 1;
     std::map<Masque, std::vector<std::pair<std::int64_t, std::int64_t>>> par_masque;
     for (const auto& [cle, haut] : vus) {
         par_masque[cle.first].push_back({cle.second, haut});
     }
-    // Eight of the values all the numbers make, from the smallest to the largest.
-    const auto& entiers = par_masque[tous];
     int vus_possibles = 0;
-    for (std::size_t k = 0; k < 8; ++k) {
-        const auto [valeur, haut] = entiers[k * (entiers.size() - 1) / 7];
-        for (const std::int64_t borne : {haut, std::min(haut + 50, cas.plafond), cas.plafond}) {
-            for (Masque g = 1; g < tous; g += 2) {
-                const Masque d = tous ^ g;
-                bool attendu = false;
-                for (const auto& [x, hx] : par_masque[g]) {
-                    for (const auto& [y, hy] : par_masque[d]) {
-                        attendu = attendu || (hx <= borne && hy <= borne && un_pas(x, y, valeur));
-                    }
-                }
-                SCOPED_TRACE(testing::Message()
-                             << "value " << valeur << ", bound " << borne << ", side " << g);
-                EXPECT_EQ(sommets.coupe_possible(g, d, valeur, borne), attendu);
-                vus_possibles += attendu ? 1 : 0;
-            }
-            // With six numbers: one number against the other five, themselves made by a last
-            // step on each split of theirs.
-            for (int j = 0; j < n && n == nombre_plaques; ++j) {
-                const Masque seul = Masque{1} << j, cinq = tous ^ seul;
-                const std::int64_t plaque = a[static_cast<std::size_t>(j)];
-                for (Masque h = 1; h < cinq; ++h) {
-                    if ((h & cinq) != h || (h & (cinq & -cinq)) == 0) {
+    for (Masque x = 1; x < (Masque{1} << n); ++x) {
+        if (taille(x) < 3) {
+            continue;
+        }
+        // Three of the values the subset makes: the smallest, one in the middle, the largest.
+        const auto& valeurs = par_masque[x];
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto [valeur, haut] = valeurs[k * (valeurs.size() - 1) / 2];
+            for (const std::int64_t borne : {haut, std::min(haut + 50, cas.plafond), cas.plafond}) {
+                for (Masque g = (x - 1) & x; g != 0; g = (g - 1) & x) {
+                    if ((g & (x & -x)) == 0) {
                         continue;
                     }
+                    const Masque d = x ^ g;
                     bool attendu = false;
-                    for (const auto& [x, hx] : par_masque[h]) {
-                        for (const auto& [y, hy] : par_masque[cinq ^ h]) {
-                            for (const auto& [w, hw] : par_masque[cinq]) {
-                                attendu = attendu || (hx <= borne && hy <= borne && w <= borne &&
-                                                      un_pas(x, y, w) && un_pas(w, plaque, valeur));
-                            }
+                    for (const auto& [y, hy] : par_masque[g]) {
+                        for (const auto& [z, hz] : par_masque[d]) {
+                            attendu =
+                                attendu || (hy <= borne && hz <= borne && un_pas(y, z, valeur));
                         }
                     }
-                    SCOPED_TRACE(testing::Message() << "value " << valeur << ", bound " << borne
-                                                    << ", alone " << j << ", side " << h);
-                    EXPECT_EQ(sommets.sous_coupe_possible(seul, h, cinq ^ h, valeur, borne),
-                              attendu);
+                    SCOPED_TRACE(testing::Message() << "subset " << x << ", value " << valeur
+                                                    << ", bound " << borne << ", side " << g);
+                    EXPECT_EQ(sommets.coupe_possible(g, d, valeur, borne), attendu);
+                    vus_possibles += attendu ? 1 : 0;
                 }
             }
         }
