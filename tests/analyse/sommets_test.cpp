@@ -70,18 +70,24 @@ void essayer_tout(std::vector<Tenu>& tenus, std::int64_t plafond, Vus& vus) {
     }
 }
 
+// Every value of each subset of the case's numbers, from every sequence of steps.
+Vus tout_essayer(const CasSommets& cas) {
+    std::vector<Tenu> tenus;
+    for (std::size_t k = 0; k < cas.nombres.size(); ++k) {
+        tenus.push_back({cas.nombres[k], Masque{1} << k, 0});
+    }
+    Vus vus;
+    essayer_tout(tenus, cas.plafond, vus);
+    return vus;
+}
+
 class SommetsTable : public ::testing::TestWithParam<CasSommets> {};
 
 TEST_P(SommetsTable, IsTheSmallestLargestResultOfEveryWay) {
     const CasSommets& cas = GetParam();
     const int n = static_cast<int>(cas.nombres.size());
     const Nombres a = test::nombres_de(cas.nombres);
-    std::vector<Tenu> tenus;
-    for (int k = 0; k < n; ++k) {
-        tenus.push_back({a[static_cast<std::size_t>(k)], Masque{1} << k, 0});
-    }
-    Vus vus;
-    essayer_tout(tenus, cas.plafond, vus);
+    const Vus vus = tout_essayer(cas);
 
     Sommets sommets;
     // Another table first, in the same storage, so that what it left cannot pass for an entry.
@@ -119,12 +125,7 @@ TEST_P(SommetsTable, TellsTheLastStepsSplitsWithinABound) {
         return;
     }
     const Nombres a = test::nombres_de(cas.nombres);
-    std::vector<Tenu> tenus;
-    for (int k = 0; k < n; ++k) {
-        tenus.push_back({a[static_cast<std::size_t>(k)], Masque{1} << k, 0});
-    }
-    Vus vus;
-    essayer_tout(tenus, cas.plafond, vus);
+    const Vus vus = tout_essayer(cas);
     Sommets sommets;
     sommets.preparer(a, n, cas.plafond, cas.taille);
     std::map<Masque, std::vector<std::pair<std::int64_t, std::int64_t>>> par_masque;
