@@ -34,8 +34,8 @@ using Candidats = std::uint32_t;
 // them; 2^12 slots of sets that failed.
 using Echecs = EnsemblesVus<std::uint64_t, nombre_plaques / 2, 12>;
 
-// Three or four numbers, sorted, and a value they failed to make within the bound, three numbers
-// after a 0; 2^11 slots. The states of four numbers a search tests share many of these.
+// Four numbers, sorted, and a value they failed to make within the bound; 2^11 slots. The states
+// of four numbers a search tests share many of these.
 using EchecsBornes = EnsemblesVus<std::int64_t, 5, 11>;
 
 // One per thread, kept from one search to the next, so that a search neither allocates nor
@@ -47,6 +47,18 @@ struct MemoireCourse {
     EchecsBornes bornes;
     TablesValeurs tables;
     AtteignableSurSix six;
+};
+
+// Sets of shapes a way from all six numbers may have, one bit each.
+using Coupes = std::uint64_t;
+
+// The shapes a way from all six numbers may still have, as the table of smallest largest results
+// tells them (which splits of the numbers its last steps can combine within the bound), and for
+// each subset of the numbers the shapes that a step making it rules out: every step makes a part
+// of the way's tree, which lies inside one side of each split the tree is made of.
+struct Formes {
+    Coupes possibles = ~Coupes{0};
+    std::array<Coupes, nombre_masques> exclues{};
 };
 
 // How the search ends: at the first way of k steps whose results are all at most `borne`, or,
@@ -75,19 +87,32 @@ class CourseLimitee {
     }
 
     // The way of k steps the search ends on; nullopt when there is none inside the subsets and
-    // the bound given.
-    std::optional<Chemin> chercher(const Nombres& a, int n) {
+    // the bound given. `faite`: the target is known to be made from a[0..n-1], which spares
+    // testing it. `formes`, for a way from all six numbers: the shapes it may have; a step that
+    // rules out every shape left is not taken.
+    std::optional<Chemin> chercher(const Nombres& a, int n, bool faite = false,
+                                   const Formes* formes = nullptr) {
         Masques m{};
         for (int k = 0; k < n; ++k) {
             m[k] = static_cast<std::uint8_t>(1u << k);
         }
+        const Coupes possibles = formes != nullptr ? formes->possibles : ~Coupes{0};
+        if (formes != nullptr) {
+            chevauche_ = formes->exclues;
+        }
         // With every number of six in one candidate subset, the first step leaves five numbers
         // that must make the target: asked of the six numbers' tables, far sooner than anew.
+        // The test on six numbers that readies them costs more than most searches when the
+        // target needs all six, as it then does.
         const auto tous_six = [](unsigned u) { return u == six_numeros; };
         six_pret_ = n == nombre_plaques && etapes_ - 1 >= 3 &&
-                    std::any_of(sous_ensembles_.begin(), sous_ensembles_.end(), tous_six) &&
-                    six_.tester(a, n, cible_);
-        const bool arret = explorer(a, m, n, tous_, 0, 0);
+                    std::any_of(sous_ensembles_.begin(), sous_ensembles_.end(), tous_six);
+        if (six_pret_ && faite) {
+            six_.admettre(a, n, cible_);
+        } else if (six_pret_) {
+            six_pret_ = six_.tester(a, n, cible_);
+        }
+        const bool arret = explorer(a, m, n, tous_, possibles, 0, 0);
         if (fin_ == Fin::plus_petit_maximum) {
             return meilleur_;
         }
@@ -140,8 +165,8 @@ class CourseLimitee {
     // first way found, or, going through them all, when the steps made are lost. A set of numbers
     // in play that failed is remembered, since it fails again however it is reached: with no way
     // left whose steps to come stay within the bound, which only falls.
-    bool explorer(const Nombres& a, const Masques& m, int n, Candidats candidats, int faites,
-                  std::int64_t haut) {
+    bool explorer(const Nombres& a, const Masques& m, int n, Candidats candidats, Coupes coupes,
+                  int faites, std::int64_t haut) {
         const bool derniere = faites + 1 == etapes_;
         std::optional<Cle> c;
         if (!derniere && faites > 0) {
@@ -151,7 +176,7 @@ class CourseLimitee {
             }
         }
         if (peut_reussir(a, m, n, candidats, faites) &&
-            explorer_paires(a, m, n, candidats, faites, derniere, haut)) {
+            explorer_paires(a, m, n, candidats, coupes, faites, derniere, haut)) {
             return true;
         }
         if (c) {
@@ -195,37 +220,43 @@ class CourseLimitee {
     // the bound: what a way within it needs of them, far stronger than the unbounded test when the
     // bound is low, and asked from v down, at a few steps a number. True when a number is not
     // positive, which it does not rule on.
-    bool dans_la_borne(const std::int64_t* x, int p, std::int64_t v) {
+    bool dans_la_borne(const std::int64_t* x, int p, std::int64_t v) const {
         if (v <= 0 || std::any_of(x, x + p, [](std::int64_t y) { return y <= 0; })) {
             return true;
         }
-        if (p == 1) {
+        switch (p) {
+        case 1:
             return x[0] == v;
-        }
-        if (p == 2) {
+        case 2:
             return fait(x[0], x[1], v);
+        case 3:
+            return trois_dans_la_borne(x[0], x[1], x[2], v);
+        default:
+            return quatre_dans_la_borne(x, v);
         }
-        std::array<std::int64_t, 3> reste{};
-        for (int c = 0; c < p; ++c) {
-            // The last step on x[c] and what all the others make.
-            int q = 0;
-            for (int k = 0; k < p; ++k) {
-                if (k != c) {
-                    reste[q++] = x[k];
-                }
-            }
-            // Two others, positive, as z is: one step on them, asked at once.
-            if (operandes(v, x[c], [&](std::int64_t z) {
-                    return z <= borne_ && (q == 2 ? fait(reste[0], reste[1], z)
-                                                  : dans_la_borne_retenu(reste.data(), q, z));
+    }
+
+    // dans_la_borne on three positive numbers and a positive value, as every value asked below
+    // is: the last step on one number and what one step on the other two makes. Written out,
+    // with no check: a search asks it some 500 times a draw.
+    bool trois_dans_la_borne(std::int64_t x, std::int64_t y, std::int64_t z, std::int64_t v) const {
+        const auto dernier = [&](std::int64_t u, std::int64_t p, std::int64_t q) {
+            return operandes(v, u, [&](std::int64_t w) { return w <= borne_ && fait(p, q, w); });
+        };
+        return dernier(x, y, z) || dernier(y, x, z) || dernier(z, x, y);
+    }
+
+    // The same on four: the last step on one number and what the other three make, or on what
+    // two of them make and what the other two make.
+    bool quatre_dans_la_borne(const std::int64_t* x, std::int64_t v) const {
+        constexpr int uns[4][4] = {{0, 1, 2, 3}, {1, 0, 2, 3}, {2, 0, 1, 3}, {3, 0, 1, 2}};
+        for (const auto& g : uns) {
+            if (operandes(v, x[g[0]], [&](std::int64_t z) {
+                    return z <= borne_ && trois_dans_la_borne(x[g[1]], x[g[2]], x[g[3]], z);
                 })) {
                 return true;
             }
         }
-        if (p < 4) {
-            return false;
-        }
-        // The last step on what two of them make and what the other two make.
         constexpr int paires[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
         for (const auto& g : paires) {
             bool trouve = false;
@@ -243,16 +274,17 @@ class CourseLimitee {
         return false;
     }
 
-    // dans_la_borne, its failures on three or four numbers remembered for the search: the bound
-    // does not change while they are asked.
+    // dans_la_borne, its failures on four numbers remembered for the search: the bound does not
+    // change while they are asked. On the slowest draws a search asks the same four numbers and
+    // value again one time in four, and the same three one time in twelve: three are worked out
+    // again, which costs less than the look-up and the keeping.
     bool dans_la_borne_retenu(const std::int64_t* x, int p, std::int64_t v) {
-        // The 0 before three numbers keeps their keys apart from four positive numbers'.
-        if (p < 3 || v <= 0 || std::any_of(x, x + p, [](std::int64_t y) { return y <= 0; })) {
+        if (p != 4 || v <= 0 || std::any_of(x, x + p, [](std::int64_t y) { return y <= 0; })) {
             return dans_la_borne(x, p, v);
         }
         EchecsBornes::Cle cle{};
-        std::copy(x, x + p, cle.begin() + (5 - 1 - p));
-        std::sort(cle.begin() + (5 - 1 - p), cle.begin() + 4);
+        std::copy(x, x + 4, cle.begin());
+        std::sort(cle.begin(), cle.begin() + 4);
         cle[4] = v;
         std::uint64_t hachage = 0;
         for (const std::int64_t part : cle) {
@@ -262,7 +294,7 @@ class CourseLimitee {
         if (bornes_.contient(cle, hachage)) {
             return false;
         }
-        if (dans_la_borne(cle.data() + (5 - 1 - p), p, v)) {
+        if (dans_la_borne(cle.data(), 4, v)) {
             return true;
         }
         bornes_.ajouter(cle, hachage);
@@ -290,16 +322,18 @@ class CourseLimitee {
                (y >= v && y % v == 0 && essai(y / v));            // y / x
     }
 
-    bool explorer_paires(const Nombres& a, const Masques& m, int n, Candidats candidats, int faites,
-                         bool derniere, std::int64_t haut) {
+    bool explorer_paires(const Nombres& a, const Masques& m, int n, Candidats candidats,
+                         Coupes coupes, int faites, bool derniere, std::int64_t haut) {
         Nombres b{};
         Masques mb{};
         Candidats restants = 0;
-        // Only steps that stay inside a candidate subset.
+        Coupes coupes_restantes = 0;
+        // Only steps that stay inside a candidate subset, and that leave a shape possible.
         const auto paire = [&](int i, int j) {
             const unsigned u = m[i] | m[j];
             restants = candidats & contenant_[u];
-            if (restants == 0) {
+            coupes_restantes = coupes & ~chevauche_[u];
+            if (restants == 0 || (!derniere && coupes_restantes == 0)) {
                 return false;
             }
             sans_paire(m, n, i, j, mb);
@@ -328,7 +362,8 @@ class CourseLimitee {
                 return true;
             }
             b[n - 2] = coup.resultat;
-            if (!explorer(b, mb, n - 1, restants, faites + 1, std::max(haut, coup.resultat))) {
+            if (!explorer(b, mb, n - 1, restants, coupes_restantes, faites + 1,
+                          std::max(haut, coup.resultat))) {
                 return false;
             }
             return fin_ == Fin::premiere || perdu(haut);
@@ -342,6 +377,7 @@ class CourseLimitee {
     const std::vector<unsigned>& sous_ensembles_;
     Candidats tous_ = 0;
     std::array<Candidats, nombre_masques> contenant_{};
+    std::array<Coupes, nombre_masques> chevauche_{}; // the shapes a step on each subset rules out
     std::array<Coup, nombre_plaques> chemin_{};
     std::optional<Chemin> meilleur_;
     Echecs& echecs_;

@@ -6,6 +6,7 @@
 #include "analyse/plus_simple.h"
 
 #include "analyse/course_limitee.h"
+#include "analyse/formes.h"
 #include "analyse/plus_court.h"
 #include "analyse/sommets.h"
 #include "base/operations.h"
@@ -90,7 +91,12 @@ std::optional<Chemin> plus_simple_de(const Nombres& a, int n, std::int64_t cible
     if (fenetre_courte && borne == plafond) {
         return *fenetre;
     }
-    return CourseLimitee(cible, etapes, masques, borne).chercher(a, n);
+    // The table found a way: the search need not test whether the target can be made.
+    if (cinq && n == nombre_plaques) {
+        const course::Formes formes = formes_possibles(sommets, a, cible, borne);
+        return CourseLimitee(cible, etapes, masques, borne).chercher(a, n, true, &formes);
+    }
+    return CourseLimitee(cible, etapes, masques, borne).chercher(a, n, true);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // Subsets of up to four numbers are listed whole: at most 960 values for four. Larger ones are
 // asked one value at a time, from a side of three numbers or fewer listed whole and the value the
 // other side must make for it, which takes a handful of look-ups where listing would take
-// thousands of steps.
+// thousands of steps. Each subset keeps its entries together and has its own small index of
+// them, 67 KB for all, where one table keyed by subset and value took 512 KB: the table is made
+// anew for every question, and a smaller one stays in the nearest caches from one to the next.
 #include "analyse/sommets.h"
 
 #include "base/melange.h"
@@ -14,76 +16,37 @@
 namespace tavelor {
 namespace {
 
-constexpr int bits_cases = 15;
 // Entries of the subsets of up to four of six numbers: 6 x 1 + 15 x 4 + 20 x 48 + 15 x 960.
 constexpr std::size_t entrees_max = 15426;
 constexpr int taille_listee = 4;
 
-// Each x that one step on x and y can make v from, positive, handed to `garder`.
-template <typename Garder> void operandes(std::int64_t v, std::int64_t y, Garder&& garder) {
-    std::int64_t x = 0;
-    if (v > y) {
-        garder(v - y); // x + y
+// The slots of a subset's index, by its size: more than twice the values it can hold (4 for two
+// numbers, 48 for three, 960 for four). A number alone needs none.
+constexpr std::array<int, taille_listee + 1> bits_index = {0, 0, 3, 7, 11};
+
+// Where each subset's index starts: those of two to four numbers one after the other.
+constexpr std::array<std::uint32_t, nombre_masques + 1> debut_index = [] {
+    std::array<std::uint32_t, nombre_masques + 1> d{};
+    for (Masque m = 0; m < nombre_masques; ++m) {
+        const int t = taille(m);
+        d[m + 1] = d[m] + (t >= 2 && t <= taille_listee ? 1u << bits_index[t] : 0);
     }
-    if (!__builtin_add_overflow(v, y, &x)) {
-        garder(x); // x - y
-    }
-    if (y > v) {
-        garder(y - v); // y - x
-    }
-    if (v >= y && v % y == 0) {
-        garder(v / y); // x * y
-    }
-    if (!__builtin_mul_overflow(v, y, &x)) {
-        garder(x); // x / y
-    }
-    if (y >= v && y % v == 0) {
-        garder(y / v); // y / x
-    }
+    return d;
+}();
+
+std::size_t premiere_place(std::int64_t valeur, int t) {
+    return static_cast<std::size_t>(melanger(static_cast<std::uint64_t>(valeur)) >>
+                                    (64 - bits_index[t]));
 }
 
 } // namespace
 
-Sommets::Sommets() : cases_(std::size_t{1} << bits_cases) {
-    entrees_.reserve(entrees_max);
-    reponses_.reserve(std::size_t{1} << (bits_cases - 1));
-}
-
-Sommets::Case* Sommets::trouver(Masque masque, std::int64_t valeur, bool& nouvelle) {
-    const std::uint64_t cle = static_cast<std::uint64_t>(valeur) << 6 | masque;
-    const std::size_t masque_cases = cases_.size() - 1;
-    for (std::size_t k = melanger(cle) & masque_cases;; k = (k + 1) & masque_cases) {
-        Case& c = cases_[k];
-        if (c.serie != serie_) {
-            c = {cle, serie_, 0};
-            nouvelle = true;
-            return &c;
-        }
-        if (c.cle == cle) {
-            nouvelle = false;
-            return &c;
-        }
-    }
-}
-
-void Sommets::garder(Masque masque, std::int64_t valeur, std::int64_t sommet) {
-    bool nouvelle = false;
-    Case* c = trouver(masque, valeur, nouvelle);
-    if (nouvelle) {
-        c->indice = static_cast<std::uint32_t>(entrees_.size());
-        entrees_.push_back({valeur, sommet});
-    } else if (sommet < entrees_[c->indice].sommet) {
-        entrees_[c->indice].sommet = sommet;
-    }
-}
+Sommets::Sommets()
+    : entrees_(std::make_unique_for_overwrite<Entree[]>(entrees_max)),
+      index_(std::make_unique_for_overwrite<std::uint16_t[]>(debut_index[nombre_masques])) {}
 
 void Sommets::preparer(const Nombres& a, int n, std::int64_t plafond, int taille_max) {
-    if (++serie_ == 0) {
-        std::fill(cases_.begin(), cases_.end(), Case{});
-        serie_ = 1;
-    }
-    entrees_.clear();
-    reponses_.clear();
+    nombre_ = 0;
     plafond_ = plafond;
     debut_.fill(0);
     fin_.fill(0);
@@ -93,14 +56,32 @@ void Sommets::preparer(const Nombres& a, int n, std::int64_t plafond, int taille
             if (taille(m) != t) {
                 continue;
             }
-            debut_[m] = static_cast<std::uint32_t>(entrees_.size());
+            const std::uint32_t debut = nombre_;
+            debut_[m] = debut;
             if (t == 1) {
-                entrees_.push_back({a[static_cast<std::size_t>(std::countr_zero(m))], 0});
-                bool nouvelle = false;
-                trouver(m, entrees_.back().valeur, nouvelle)->indice = debut_[m];
-                fin_[m] = debut_[m] + 1;
+                entrees_[nombre_++] = {a[static_cast<std::size_t>(std::countr_zero(m))], 0};
+                fin_[m] = nombre_;
                 continue;
             }
+            std::uint16_t* const index = index_.get() + debut_index[m];
+            const std::size_t masque_index = (std::size_t{1} << bits_index[t]) - 1;
+            std::fill(index, index + masque_index + 1, std::uint16_t{0});
+            // Inline, with the subset's index at hand: it runs some 18,000 times a table.
+            const auto garder = [&](std::int64_t valeur, std::int64_t sommet) {
+                for (std::size_t k = premiere_place(valeur, t);; k = (k + 1) & masque_index) {
+                    const std::uint16_t i = index[k];
+                    if (i == 0) {
+                        index[k] = static_cast<std::uint16_t>(nombre_ - debut + 1);
+                        entrees_[nombre_++] = {valeur, sommet};
+                        return;
+                    }
+                    Entree& e = entrees_[debut + i - 1];
+                    if (e.valeur == valeur) {
+                        e.sommet = std::min(e.sommet, sommet);
+                        return;
+                    }
+                }
+            };
             // Each split once: the side with the lowest number, and the rest.
             const Masque bas = m & -m;
             for (Masque g = (m - 1) & m; g != 0; g = (g - 1) & m) {
@@ -114,46 +95,76 @@ void Sommets::preparer(const Nombres& a, int n, std::int64_t plafond, int taille
                         const Entree y = entrees_[j];
                         const std::int64_t haut = std::max(x.sommet, y.sommet);
                         chaque_resultat(x.valeur, y.valeur, [&](std::int64_t r) {
-                            if (r <= plafond_) {
-                                garder(m, r, std::max(haut, r));
+                            if (r <= plafond) {
+                                garder(r, std::max(haut, r));
                             }
                         });
                     }
                 }
             }
-            fin_[m] = static_cast<std::uint32_t>(entrees_.size());
+            fin_[m] = nombre_;
         }
     }
 }
 
-std::int64_t Sommets::sommet(Masque masque, std::int64_t valeur) {
-    if (taille(masque) > taille_listee) {
-        return chercher_grand(masque, valeur);
+std::int64_t Sommets::sommet(Masque masque, std::int64_t valeur, std::int64_t au_dessous) const {
+    const int t = taille(masque);
+    if (t > taille_listee) {
+        return chercher_grand(masque, valeur, au_dessous);
     }
-    const std::uint64_t cle = static_cast<std::uint64_t>(valeur) << 6 | masque;
-    // A look-up must not leave a slot behind for a value that is not there.
-    const std::size_t masque_cases = cases_.size() - 1;
-    for (std::size_t k = melanger(cle) & masque_cases;; k = (k + 1) & masque_cases) {
-        const Case& c = cases_[k];
-        if (c.serie != serie_) {
+    const std::int64_t s = sommet_liste(masque, valeur);
+    return s < au_dessous ? s : aucun;
+}
+
+std::int64_t Sommets::sommet_liste(Masque masque, std::int64_t valeur) const {
+    const int t = taille(masque);
+    // None when the subset was not listed, or none of its values is within the ceiling.
+    if (debut_[masque] == fin_[masque]) {
+        return aucun;
+    }
+    const Entree* const entrees = entrees_.get() + debut_[masque];
+    if (t == 1) {
+        return entrees[0].valeur == valeur ? 0 : aucun;
+    }
+    const std::uint16_t* const index = index_.get() + debut_index[masque];
+    const std::size_t masque_index = (std::size_t{1} << bits_index[t]) - 1;
+    for (std::size_t k = premiere_place(valeur, t);; k = (k + 1) & masque_index) {
+        const std::uint16_t i = index[k];
+        if (i == 0) {
             return aucun;
         }
-        if (c.cle == cle) {
-            return entrees_[c.indice].sommet;
+        if (entrees[i - 1].valeur == valeur) {
+            return entrees[i - 1].sommet;
         }
     }
 }
 
-std::int64_t Sommets::chercher_grand(Masque masque, std::int64_t valeur) {
-    bool nouvelle = false;
-    Case* c = trouver(masque, valeur, nouvelle);
-    if (!nouvelle) {
-        return reponses_[c->indice];
+bool Sommets::coupe_possible(Masque g, Masque d, std::int64_t valeur, std::int64_t borne) const {
+    // The side with fewer numbers, at most three, listed whole.
+    if (taille(g) > taille(d)) {
+        std::swap(g, d);
     }
-    const std::uint32_t place = static_cast<std::uint32_t>(reponses_.size());
-    c->indice = place;
-    reponses_.push_back(aucun);
-    std::int64_t meilleur = aucun;
+    bool possible = false;
+    for (std::uint32_t i = debut_[g]; i < fin_[g] && !possible; ++i) {
+        const Entree y = entrees_[i];
+        if (y.sommet > borne) {
+            continue;
+        }
+        chaque_operande(valeur, y.valeur, [&](std::int64_t x) {
+            // The other side, of two numbers or more, makes x by a step.
+            if (possible || x > borne) {
+                return;
+            }
+            const std::int64_t s = sommet(d, x, borne == aucun ? aucun : borne + 1);
+            possible = s != aucun && s <= borne;
+        });
+    }
+    return possible;
+}
+
+std::int64_t Sommets::chercher_grand(Masque masque, std::int64_t valeur,
+                                     std::int64_t au_dessous) const {
+    std::int64_t meilleur = au_dessous;
     const int t = taille(masque);
     // Each split once, its small side listed whole: at most three numbers of six. No way's
     // largest result is below the value its last step makes: reaching it ends the look.
@@ -169,19 +180,22 @@ std::int64_t Sommets::chercher_grand(Masque masque, std::int64_t valeur) {
             if (haut >= meilleur) {
                 continue;
             }
-            operandes(valeur, y.valeur, [&](std::int64_t x) {
-                if (x > plafond_) {
-                    return; // the other side, of two numbers or more, makes it by a step
+            chaque_operande(valeur, y.valeur, [&](std::int64_t x) {
+                // The other side, of three numbers or more, makes x by a step: above the
+                // ceiling, or not below the best way found, it gives nothing better. Five
+                // numbers are asked for ways below that best only, which ends their look
+                // sooner.
+                if (x > plafond_ || x >= meilleur) {
+                    return;
                 }
-                const std::int64_t s = sommet(d, x);
+                const std::int64_t s = sommet(d, x, meilleur);
                 if (s != aucun) {
                     meilleur = std::min(meilleur, std::max(haut, s));
                 }
             });
         }
     }
-    reponses_[place] = meilleur;
-    return meilleur;
+    return meilleur < au_dessous ? meilleur : aucun;
 }
 
 } // namespace tavelor

@@ -9,7 +9,7 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace tavelor {
 
@@ -25,32 +25,34 @@ class Sommets {
     void preparer(const Nombres& a, int n, std::int64_t plafond, int taille);
 
     // The smallest largest result of the ways from exactly the numbers of `masque` to `valeur`,
-    // none of whose results is above the ceiling; aucun when there is none. A number alone makes
-    // itself with no step: 0.
-    std::int64_t sommet(Masque masque, std::int64_t valeur);
+    // none of whose results is above the ceiling; aucun when there is none, or none below
+    // `au_dessous`. A number alone makes itself with no step: 0.
+    std::int64_t sommet(Masque masque, std::int64_t valeur, std::int64_t au_dessous = aucun) const;
+
+    // Whether some way from exactly the numbers of g and d (disjoint, together three to six of
+    // them) to `valeur`, none of whose results is above `borne` (at most the ceiling), ends with
+    // a step on a value of g and one of d.
+    bool coupe_possible(Masque g, Masque d, std::int64_t valeur, std::int64_t borne) const;
 
   private:
     struct Entree {
         std::int64_t valeur;
         std::int64_t sommet;
     };
-    struct Case {
-        std::uint64_t cle = 0;
-        std::uint32_t serie = 0;
-        std::uint32_t indice = 0; // in entrees_, or the answer's place for a larger subset
-    };
 
-    Case* trouver(Masque masque, std::int64_t valeur, bool& nouvelle);
-    void garder(Masque masque, std::int64_t valeur, std::int64_t sommet);
-    std::int64_t chercher_grand(Masque masque, std::int64_t valeur);
+    // For five or six numbers: the smallest largest result below `au_dessous`, aucun when none
+    // is below it.
+    std::int64_t sommet_liste(Masque masque, std::int64_t valeur) const; // up to four numbers
+    std::int64_t chercher_grand(Masque masque, std::int64_t valeur, std::int64_t au_dessous) const;
 
-    std::vector<Case> cases_;
-    std::uint32_t serie_ = 0;
-    std::vector<Entree> entrees_;
-    std::vector<std::int64_t> reponses_; // the answers for subsets of five and six numbers
-    // Each subset's entries: entrees_[debut_[m] .. fin_[m]).
+    // Each subset's entries: entrees_[debut_[m] .. fin_[m]), nombre_ of them in all.
+    std::unique_ptr<Entree[]> entrees_;
+    std::uint32_t nombre_ = 0;
     std::array<std::uint32_t, nombre_masques> debut_{};
     std::array<std::uint32_t, nombre_masques> fin_{};
+    // For each subset of two to four numbers, its own open-addressing index of its entries:
+    // 0 for an empty slot, else the entry's place among the subset's plus 1.
+    std::unique_ptr<std::uint16_t[]> index_;
     std::int64_t plafond_ = 0;
 };
 
