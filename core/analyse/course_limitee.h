@@ -241,7 +241,7 @@ class CourseLimitee {
     // with no check: a search asks it some 500 times a draw.
     bool trois_dans_la_borne(std::int64_t x, std::int64_t y, std::int64_t z, std::int64_t v) const {
         const auto dernier = [&](std::int64_t u, std::int64_t p, std::int64_t q) {
-            return operandes(v, u, [&](std::int64_t w) { return w <= borne_ && fait(p, q, w); });
+            return un_operande(v, u, [&](std::int64_t w) { return w <= borne_ && fait(p, q, w); });
         };
         return dernier(x, y, z) || dernier(y, x, z) || dernier(z, x, y);
     }
@@ -251,7 +251,7 @@ class CourseLimitee {
     bool quatre_dans_la_borne(const std::int64_t* x, std::int64_t v) const {
         constexpr int uns[4][4] = {{0, 1, 2, 3}, {1, 0, 2, 3}, {2, 0, 1, 3}, {3, 0, 1, 2}};
         for (const auto& g : uns) {
-            if (operandes(v, x[g[0]], [&](std::int64_t z) {
+            if (un_operande(v, x[g[0]], [&](std::int64_t z) {
                     return z <= borne_ && trois_dans_la_borne(x[g[1]], x[g[2]], x[g[3]], z);
                 })) {
                 return true;
@@ -262,7 +262,7 @@ class CourseLimitee {
             bool trouve = false;
             chaque_resultat(x[g[0]], x[g[1]], [&](std::int64_t y) {
                 if (!trouve && y <= borne_) {
-                    trouve = operandes(v, y, [&](std::int64_t z) {
+                    trouve = un_operande(v, y, [&](std::int64_t z) {
                         return z <= borne_ && fait(x[g[2]], x[g[3]], z);
                     });
                 }
@@ -309,17 +309,6 @@ class CourseLimitee {
                (!__builtin_mul_overflow(x, y, &r) && r == v) ||
                (!__builtin_mul_overflow(y, v, &r) && r == x) ||
                (!__builtin_mul_overflow(x, v, &r) && r == y);
-    }
-
-    // Whether some positive x that one step on x and y can make v from passes `essai`.
-    template <typename Essai> static bool operandes(std::int64_t v, std::int64_t y, Essai&& essai) {
-        std::int64_t x = 0;
-        return (v > y && essai(v - y)) ||                         // x + y
-               (!__builtin_add_overflow(v, y, &x) && essai(x)) || // x - y
-               (y > v && essai(y - v)) ||                         // y - x
-               (v >= y && v % y == 0 && essai(v / y)) ||          // x * y
-               (!__builtin_mul_overflow(v, y, &x) && essai(x)) || // x / y
-               (y >= v && y % v == 0 && essai(y / v));            // y / x
     }
 
     bool explorer_paires(const Nombres& a, const Masques& m, int n, Candidats candidats,

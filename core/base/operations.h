@@ -168,28 +168,24 @@ template <typename Garder> void chaque_resultat(std::int64_t x, std::int64_t y, 
     }
 }
 
-// Each positive x that one step on x and y can make v from, v and y positive, handed to `voir`:
-// the steps of chaque_resultat undone, from the value down.
-template <typename Voir> void chaque_operande(std::int64_t v, std::int64_t y, Voir&& voir) {
+// Whether some positive x that one step on x and y can make v from, v and y positive, passes
+// `essai`, tried in turn until one does: the steps of chaque_resultat undone, from the value down.
+template <typename Essai> bool un_operande(std::int64_t v, std::int64_t y, Essai&& essai) {
     std::int64_t x = 0;
-    if (v > y) {
-        voir(v - y); // x + y
-    }
-    if (!__builtin_add_overflow(v, y, &x)) {
-        voir(x); // x - y
-    }
-    if (y > v) {
-        voir(y - v); // y - x
-    }
-    if (v >= y && v % y == 0) {
-        voir(v / y); // x * y
-    }
-    if (!__builtin_mul_overflow(v, y, &x)) {
-        voir(x); // x / y
-    }
-    if (y >= v && y % v == 0) {
-        voir(y / v); // y / x
-    }
+    return (v > y && essai(v - y)) ||                         // x + y
+           (!__builtin_add_overflow(v, y, &x) && essai(x)) || // x - y
+           (y > v && essai(y - v)) ||                         // y - x
+           (v >= y && v % y == 0 && essai(v / y)) ||          // x * y
+           (!__builtin_mul_overflow(v, y, &x) && essai(x)) || // x / y
+           (y >= v && y % v == 0 && essai(y / v));            // y / x
+}
+
+// Each of those x handed to `voir`.
+template <typename Voir> void chaque_operande(std::int64_t v, std::int64_t y, Voir&& voir) {
+    un_operande(v, y, [&](std::int64_t x) {
+        voir(x);
+        return false;
+    });
 }
 
 } // namespace tavelor
