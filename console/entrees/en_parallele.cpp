@@ -50,6 +50,17 @@ struct Lot {
     std::exception_ptr echec;
 };
 
+// Whether an entry takes a lot of its own: it is handed over then, not copied, since two of it
+// would be held while it is answered, and the reader's buffer would keep its size for the rest
+// of the run.
+bool longue(std::string_view entree) {
+    return entree.size() >= octets_par_lot;
+}
+
+bool longue(const Lot& lot) {
+    return lot.entrees.size() == 1 && longue(lot.entrees[0]);
+}
+
 void repondre_lot(Lot& lot, const Reglages& reglages) {
     // A lot handed back by a thread that ran out of memory is answered again from its start.
     lot.reponses = std::string();
@@ -116,10 +127,16 @@ class Atelier {
     // The lot being filled; empty() until its first entry.
     Lot& en_cours() { return lots_[equipe_.en_cours()]; }
     bool vide() const { return equipe_.vide(); }
-    bool plein() const { return equipe_.plein() || octets_en_vol_ >= octets_en_vol; }
+    // Nothing is read past a long line until it is written: its answer may need all the room one
+    // thread would have, and this thread may have to give it, its lot handed back, with no
+    // entries read ahead nor answers given ahead taking part of that room.
+    bool plein() const {
+        return equipe_.plein() || octets_en_vol_ >= octets_en_vol || longues_en_vol_ > 0;
+    }
 
     void soumettre() {
         octets_en_vol_ += en_cours().octets;
+        longues_en_vol_ += longue(en_cours()) ? 1 : 0;
         equipe_.soumettre([this](std::size_t place) { repondre(place); });
     }
 
@@ -148,6 +165,7 @@ class Atelier {
         compte_rendu.une_rejetee = compte_rendu.une_rejetee || lot.une_rejetee;
         echec_ = lot.echec;
         octets_en_vol_ -= lot.octets;
+        longues_en_vol_ -= longue(lot) ? 1 : 0;
         {
             // Its buffers go with it: assigning an empty string would keep their capacity, and
             // every place of the ring would hold on to the longest answer it ever held.
@@ -202,6 +220,7 @@ class Atelier {
     const Reglages& reglages_;
     std::vector<Lot> lots_;
     std::size_t octets_en_vol_ = 0;
+    std::size_t longues_en_vol_ = 0;
     std::exception_ptr echec_;
     // Last, so that its threads start once everything they use is there, and are joined before
     // it goes.
@@ -267,14 +286,20 @@ CompteRendu resoudre_lignes_en_parallele(std::istream& entrees, std::ostream& so
                     return resoudre_ligne(entree, ligne, reglages, sortie, vider_seul,
                                           compte_rendu);
                 }
+                if (longue(entree) && !atelier->en_cours().entrees.empty()) {
+                    atelier->soumettre();
+                    while (atelier->plein()) {
+                        if (!ecrire_premier()) {
+                            return false;
+                        }
+                    }
+                }
                 Lot& lot = atelier->en_cours();
                 if (lot.entrees.empty()) {
                     lot.premiere_ligne = ligne;
                 }
                 lot.octets += entree.size();
-                // A long line is handed over, not copied: two of it would be held while it is
-                // answered, and the reader's buffer would keep its size for the rest of the run.
-                if (entree.size() >= octets_par_lot) {
+                if (longue(entree)) {
                     lot.entrees.push_back(std::move(entree));
                 } else {
                     lot.entrees.emplace_back(entree);
