@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <sys/mman.h>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -37,17 +38,37 @@ constexpr std::size_t lots_par_tache = 4;
 // number of threads and the length of the lines.
 constexpr std::size_t octets_en_vol = 4 * 1024 * 1024;
 
+// A lot's blocks are few, and too large for the cache of freed blocks each thread keeps: this
+// thread frees what the workers made for it, and a block in its cache would stay in use for the
+// heap, wherever it lies, once the workers are gone, keeping what lies below from going back to
+// the system where one thread alone would have that room.
+constexpr std::size_t octets_hors_du_cache = 1040;
+
 struct Lot {
     std::size_t premiere_ligne = 0;
-    std::vector<std::string> entrees;
-    std::size_t octets = 0;
-    // The worker's part: the answers one after the other, where each ends, and what answering the
-    // entry after the last answered threw.
+    // The entries one after the other, and where each ends; a long line is the lot's only one.
+    std::string entrees;
+    std::array<std::size_t, entrees_par_lot> fins_entrees{};
+    std::size_t nombre = 0;
+    // The worker's part: the answers one after the other, their reasons for standard error,
+    // where each ends, and what answering the entry after the last answered threw.
     std::string reponses;
-    std::vector<std::size_t> fins;
-    std::vector<std::string> raisons; // an entry each, for standard error
+    std::string raisons;
+    struct Fin {
+        std::size_t reponse = 0;
+        std::size_t raison = 0;
+    };
+    std::array<Fin, entrees_par_lot> fins{};
+    std::size_t repondues = 0;
     bool une_rejetee = false;
     std::exception_ptr echec;
+
+    std::string_view entree(std::size_t k) const {
+        const std::size_t debut = k == 0 ? 0 : fins_entrees[k - 1];
+        return std::string_view(entrees).substr(debut, fins_entrees[k] - debut);
+    }
+    bool plein() const { return nombre == entrees_par_lot || entrees.size() >= octets_par_lot; }
+    void ajouter(std::string& entree, std::size_t ligne);
 };
 
 // Whether an entry takes a lot of its own: it is handed over then, not copied, since two of it
@@ -57,36 +78,76 @@ bool longue(std::string_view entree) {
     return entree.size() >= octets_par_lot;
 }
 
-bool longue(const Lot& lot) {
-    return lot.entrees.size() == 1 && longue(lot.entrees[0]);
+// Past the size of the blocks that glibc keeps, once freed, in the cache of the thread that
+// frees them (1,032 bytes), or empty.
+void hors_du_cache(std::string& texte) {
+    if (!texte.empty()) {
+        texte.reserve(std::max(texte.size(), octets_hors_du_cache));
+    }
+}
+
+void Lot::ajouter(std::string& entree, std::size_t ligne) {
+    assert(!plein() && (nombre == 0 || !longue(entree)));
+    if (nombre == 0) {
+        premiere_ligne = ligne;
+    }
+    if (nombre == 0 && longue(entree)) {
+        entrees = std::move(entree);
+    } else {
+        if (nombre == 0) {
+            entrees.reserve(octets_hors_du_cache);
+        }
+        entrees += entree;
+    }
+    fins_entrees[nombre++] = entrees.size();
 }
 
 void repondre_lot(Lot& lot, const Reglages& reglages) {
     // A lot handed back by a thread that ran out of memory is answered again from its start.
     lot.reponses = std::string();
-    lot.fins.clear();
-    lot.raisons.clear();
+    lot.raisons = std::string();
+    lot.repondues = 0;
     lot.une_rejetee = false;
     lot.echec = nullptr;
     std::ostringstream flux;
     // Memory running out while an answer is written escapes instead of only failing the stream.
     flux.exceptions(std::ios::badbit);
     try {
-        lot.fins.reserve(lot.entrees.size());
-        lot.raisons.reserve(lot.entrees.size());
-        for (std::size_t k = 0; k < lot.entrees.size(); ++k) {
-            Reponse r = resoudre_entree(lot.entrees[k], reglages, flux, lot.premiere_ligne + k);
+        for (std::size_t k = 0; k < lot.nombre; ++k) {
+            const Reponse r =
+                resoudre_entree(lot.entree(k), reglages, flux, lot.premiere_ligne + k);
             lot.une_rejetee = lot.une_rejetee || r.refusee;
-            lot.raisons.push_back(std::move(r.raison));
-            lot.fins.push_back(static_cast<std::size_t>(flux.tellp()));
+            lot.raisons += r.raison;
+            lot.fins[k] = {static_cast<std::size_t>(flux.tellp()), lot.raisons.size()};
+            lot.repondues = k + 1;
         }
     } catch (...) {
         lot.echec = std::current_exception();
     }
     // An answer cut short by the failure is left out, as if it had never been begun.
     lot.reponses = std::move(flux).str();
-    lot.reponses.resize(lot.fins.empty() ? 0 : lot.fins.back());
+    lot.reponses.resize(lot.repondues == 0 ? 0 : lot.fins[lot.repondues - 1].reponse);
+    hors_du_cache(lot.reponses);
+    hors_du_cache(lot.raisons);
 }
+
+// The ring's own pages, given back whole with the pool: a block of the heap would leave its room
+// there, under what was made above it meanwhile, for the work this thread goes on with alone.
+template <class T> struct Pages {
+    using value_type = T;
+    Pages() = default;
+    template <class U> explicit Pages(const Pages<U>&) {}
+    T* allocate(std::size_t n) {
+        void* p = ::mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t n) { ::munmap(p, n * sizeof(T)); }
+    bool operator==(const Pages&) const = default;
+};
 
 // A worker answers these before it says it is ready, so that the tables it keeps for its answers
 // exist by then: draws whose shortest ways, of three and four steps, are shorter than the
@@ -111,8 +172,8 @@ bool preparer(const Reglages& reglages) {
 // a worker, written by this thread.
 class Atelier {
   public:
-    Atelier(const Reglages& reglages, std::size_t taches)
-        : reglages_(reglages), lots_(taches * lots_par_tache),
+    Atelier(const Reglages& reglages, std::size_t taches, bool chaque_reponse)
+        : reglages_(reglages), chaque_reponse_(chaque_reponse), lots_(taches * lots_par_tache),
           equipe_(
               taches, lots_.size(),
               [this] {
@@ -124,7 +185,7 @@ class Atelier {
               },
               true) {}
 
-    // The lot being filled; empty() until its first entry.
+    // The lot being filled; nombre == 0 until its first entry.
     Lot& en_cours() { return lots_[equipe_.en_cours()]; }
     bool vide() const { return equipe_.vide(); }
     // Nothing is read past a long line until it is written: its answer may need all the room one
@@ -135,8 +196,8 @@ class Atelier {
     }
 
     void soumettre() {
-        octets_en_vol_ += en_cours().octets;
-        longues_en_vol_ += longue(en_cours()) ? 1 : 0;
+        octets_en_vol_ += en_cours().entrees.size();
+        longues_en_vol_ += longue(en_cours().entrees) ? 1 : 0;
         equipe_.soumettre([this](std::size_t place) { repondre(place); });
     }
 
@@ -146,26 +207,26 @@ class Atelier {
 
     // Waits for the oldest lot in flight and writes its answers; false when the output fails or
     // an answer threw, which echec() then gives.
-    bool ecrire_premier(std::ostream& sortie, bool chaque_reponse, CompteRendu& compte_rendu) {
+    bool ecrire_premier(std::ostream& sortie, CompteRendu& compte_rendu) {
         // Once no thread is left, this one answers straight into the output, as one thread
         // would, rather than holding a long answer twice, in the lot and in the output's buffer.
-        Lot& lot = lots_[*equipe_.attendre_premier(std::nullopt, [&](std::size_t place) {
-            repondre_ici(lots_[place], sortie, chaque_reponse);
-        })];
-        std::size_t debut = 0;
-        for (std::size_t e = 0; e < lot.fins.size(); ++e) {
-            sortie.write(lot.reponses.data() + debut,
-                         static_cast<std::streamsize>(lot.fins[e] - debut));
-            debut = lot.fins[e];
-            if (chaque_reponse) {
+        Lot& lot = lots_[*equipe_.attendre_premier(
+            std::nullopt, [this, &sortie](std::size_t place) { repondre_ici(place, sortie); })];
+        Lot::Fin debut;
+        for (std::size_t e = 0; e < lot.repondues; ++e) {
+            const Lot::Fin fin = lot.fins[e];
+            sortie.write(lot.reponses.data() + debut.reponse,
+                         static_cast<std::streamsize>(fin.reponse - debut.reponse));
+            if (chaque_reponse_) {
                 sortie.flush();
             }
-            signaler(lot.raisons[e]);
+            signaler(std::string_view(lot.raisons).substr(debut.raison, fin.raison - debut.raison));
+            debut = fin;
         }
         compte_rendu.une_rejetee = compte_rendu.une_rejetee || lot.une_rejetee;
         echec_ = lot.echec;
-        octets_en_vol_ -= lot.octets;
-        longues_en_vol_ -= longue(lot) ? 1 : 0;
+        octets_en_vol_ -= lot.entrees.size();
+        longues_en_vol_ -= longue(lot.entrees) ? 1 : 0;
         {
             // Its buffers go with it: assigning an empty string would keep their capacity, and
             // every place of the ring would hold on to the longest answer it ever held.
@@ -182,18 +243,23 @@ class Atelier {
     void repondre(std::size_t place) { repondre_lot(lots_[place], reglages_); }
 
     // Writes the answers as it goes: what ecrire_premier then finds in the lot is its account.
-    void repondre_ici(Lot& lot, std::ostream& sortie, bool chaque_reponse) {
-        Lot propre;
-        propre.premiere_ligne = lot.premiere_ligne;
-        propre.entrees = std::move(lot.entrees);
-        propre.octets = lot.octets;
-        lot = std::move(propre);
+    void repondre_ici(std::size_t place, std::ostream& sortie) {
+        Lot& lot = lots_[place];
+        {
+            // What a thread answered before it handed the lot back goes first, buffers included.
+            Lot rendu = std::move(lot);
+            lot = Lot{};
+            lot.premiere_ligne = rendu.premiere_ligne;
+            lot.entrees = std::move(rendu.entrees);
+            lot.fins_entrees = rendu.fins_entrees;
+            lot.nombre = rendu.nombre;
+        }
         try {
-            for (std::size_t k = 0; k < lot.entrees.size() && sortie; ++k) {
+            for (std::size_t k = 0; k < lot.nombre && sortie; ++k) {
                 const Reponse r =
-                    resoudre_entree(lot.entrees[k], reglages_, sortie, lot.premiere_ligne + k);
+                    resoudre_entree(lot.entree(k), reglages_, sortie, lot.premiere_ligne + k);
                 lot.une_rejetee = lot.une_rejetee || r.refusee;
-                if (chaque_reponse) {
+                if (chaque_reponse_) {
                     sortie.flush();
                 }
                 signaler(r.raison);
@@ -218,7 +284,8 @@ class Atelier {
     }
 
     const Reglages& reglages_;
-    std::vector<Lot> lots_;
+    bool chaque_reponse_;
+    std::vector<Lot, Pages<Lot>> lots_;
     std::size_t octets_en_vol_ = 0;
     std::size_t longues_en_vol_ = 0;
     std::exception_ptr echec_;
@@ -248,10 +315,8 @@ CompteRendu resoudre_lignes_en_parallele(std::istream& entrees, std::ostream& so
     // What the pool makes beside what one thread would grows the heap by no more than it asks.
     tas_au_plus_juste();
     // Gone once memory runs out in the middle of a read: this thread alone answers the rest.
-    std::optional<Atelier> atelier(std::in_place, reglages, n);
-    const auto ecrire_premier = [&] {
-        return atelier->ecrire_premier(sortie, cadence.chaque_reponse, compte_rendu);
-    };
+    std::optional<Atelier> atelier(std::in_place, reglages, n, cadence.chaque_reponse);
+    const auto ecrire_premier = [&] { return atelier->ecrire_premier(sortie, compte_rendu); };
     const auto tout_ecrire = [&] {
         while (!atelier->vide()) {
             if (!ecrire_premier()) {
@@ -267,7 +332,7 @@ CompteRendu resoudre_lignes_en_parallele(std::istream& entrees, std::ostream& so
         if (!atelier) {
             return false;
         }
-        if (!atelier->en_cours().entrees.empty()) {
+        if (atelier->en_cours().nombre > 0) {
             atelier->soumettre();
         }
         tout_ecrire();
@@ -286,7 +351,7 @@ CompteRendu resoudre_lignes_en_parallele(std::istream& entrees, std::ostream& so
                     return resoudre_ligne(entree, ligne, reglages, sortie, vider_seul,
                                           compte_rendu);
                 }
-                if (longue(entree) && !atelier->en_cours().entrees.empty()) {
+                if (longue(entree) && atelier->en_cours().nombre > 0) {
                     atelier->soumettre();
                     while (atelier->plein()) {
                         if (!ecrire_premier()) {
@@ -295,18 +360,9 @@ CompteRendu resoudre_lignes_en_parallele(std::istream& entrees, std::ostream& so
                     }
                 }
                 Lot& lot = atelier->en_cours();
-                if (lot.entrees.empty()) {
-                    lot.premiere_ligne = ligne;
-                }
-                lot.octets += entree.size();
-                if (longue(entree)) {
-                    lot.entrees.push_back(std::move(entree));
-                } else {
-                    lot.entrees.emplace_back(entree);
-                }
+                lot.ajouter(entree, ligne);
                 const bool en_attente = cadence.en_attente();
-                if (!en_attente || lot.entrees.size() == entrees_par_lot ||
-                    lot.octets >= octets_par_lot) {
+                if (!en_attente || lot.plein()) {
                     atelier->soumettre();
                 }
                 while (!atelier->vide() && atelier->premier_fait()) {
@@ -335,7 +391,7 @@ CompteRendu resoudre_lignes_en_parallele(std::istream& entrees, std::ostream& so
         echec_lecture = std::current_exception();
     }
     if (atelier && sortie && !atelier->echec()) {
-        if (!atelier->en_cours().entrees.empty()) {
+        if (atelier->en_cours().nombre > 0) {
             atelier->soumettre();
         }
         tout_ecrire();
