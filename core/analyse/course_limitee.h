@@ -120,7 +120,9 @@ class CourseLimitee {
             six_pret_ = six_.tester(a, n, cible_);
         }
         reperer(a, n);
-        const bool arret = explorer(a, m, n, tous_, possibles, 0, 0, longueur_premiere_ > 0);
+        const bool arret = longueur_premiere_ > 0
+                               ? explorer<true>(a, m, n, tous_, possibles, 0, 0)
+                               : explorer<false>(a, m, n, tous_, possibles, 0, 0);
         if (fin_ == Fin::plus_petit_maximum) {
             return meilleur_;
         }
@@ -215,9 +217,12 @@ class CourseLimitee {
     // `faites` steps made, the largest result `haut`. True when the search stops here: at the
     // first way found, or, going through them all, when the steps made are lost. A set of numbers
     // in play that failed is remembered, since it fails again however it is reached: with no way
-    // left whose steps to come stay within the bound, which only falls.
+    // left whose steps to come stay within the bound, which only falls. `sur_premiere`: the steps
+    // made are premiere_'s first ones; a search of its own for the other states, which ask
+    // nothing of it.
+    template <bool sur_premiere>
     bool explorer(const Nombres& a, const Masques& m, int n, Candidats candidats, Coupes coupes,
-                  int faites, std::int64_t haut, bool sur_premiere) {
+                  int faites, std::int64_t haut) {
         const bool derniere = faites + 1 == etapes_;
         std::optional<Cle> c;
         if (!derniere && faites > 0) {
@@ -227,7 +232,7 @@ class CourseLimitee {
             }
         }
         if (peut_reussir(a, m, n, candidats, faites) &&
-            explorer_paires(a, m, n, candidats, coupes, faites, derniere, haut, sur_premiere)) {
+            explorer_paires<sur_premiere>(a, m, n, candidats, coupes, faites, derniere, haut)) {
             return true;
         }
         if (c) {
@@ -239,8 +244,10 @@ class CourseLimitee {
     // Whether the numbers in play inside some candidate subset can make the target. With the
     // fewest steps, they must all take part, and then they do whenever some of them do: a way
     // using fewer would be shorter. Asked with three steps left or more, where the steps below
-    // cost far more than the question.
-    bool peut_reussir(const Nombres& a, const Masques& m, int n, Candidats candidats, int faites) {
+    // cost far more than the question. Inline in both searches, along premiere_ and not: out of
+    // line, it cost the shortest way 0.4% more instructions over the pool's draws.
+    [[gnu::always_inline]] bool peut_reussir(const Nombres& a, const Masques& m, int n,
+                                             Candidats candidats, int faites) {
         if (faites == 0 || etapes_ - faites < 3) {
             return true;
         }
@@ -362,9 +369,9 @@ class CourseLimitee {
                (!__builtin_mul_overflow(x, v, &r) && r == y);
     }
 
+    template <bool sur_premiere>
     bool explorer_paires(const Nombres& a, const Masques& m, int n, Candidats candidats,
-                         Coupes coupes, int faites, bool derniere, std::int64_t haut,
-                         bool sur_premiere) {
+                         Coupes coupes, int faites, bool derniere, std::int64_t haut) {
         Nombres b{};
         Masques mb{};
         Candidats restants = 0;
@@ -375,10 +382,12 @@ class CourseLimitee {
         bool sur_sa_paire = false;
         // Only steps that stay inside a candidate subset, and that leave a shape possible.
         const auto paire = [&](int i, int j) {
-            if (guidee && (i < devant.i || (i == devant.i && j < devant.j))) {
-                return false;
+            if constexpr (sur_premiere) {
+                if (guidee && (i < devant.i || (i == devant.i && j < devant.j))) {
+                    return false;
+                }
+                sur_sa_paire = guidee && i == devant.i && j == devant.j;
             }
-            sur_sa_paire = guidee && i == devant.i && j == devant.j;
             const unsigned u = m[i] | m[j];
             restants = candidats & contenant_[u];
             coupes_restantes = coupes & ~chevauche_[u];
@@ -395,12 +404,14 @@ class CourseLimitee {
         };
         return essayer_paires(a, n, b, paire, [&](const Coup& coup) {
             bool suivante = false;
-            if (sur_sa_paire) {
-                const int r = rang(coup.signe);
-                if (r < devant.operation) {
-                    return false;
+            if constexpr (sur_premiere) {
+                if (sur_sa_paire) {
+                    const int r = rang(coup.signe);
+                    if (r < devant.operation) {
+                        return false;
+                    }
+                    suivante = r == devant.operation;
                 }
-                suivante = r == devant.operation;
             }
             if (coup.resultat > borne_) {
                 return false;
@@ -419,8 +430,10 @@ class CourseLimitee {
                 return true;
             }
             b[n - 2] = coup.resultat;
-            if (!explorer(b, mb, n - 1, restants, coupes_restantes, faites + 1,
-                          std::max(haut, coup.resultat), suivante)) {
+            const std::int64_t h = std::max(haut, coup.resultat);
+            if (!(suivante
+                      ? explorer<true>(b, mb, n - 1, restants, coupes_restantes, faites + 1, h)
+                      : explorer<false>(b, mb, n - 1, restants, coupes_restantes, faites + 1, h))) {
                 return false;
             }
             return fin_ == Fin::premiere || perdu(haut);
