@@ -86,6 +86,13 @@ class CourseLimitee {
                                             : (Candidats{1} << sous_ensembles.size()) - 1;
     }
 
+    // `premiere`: the first way the window's search finds from the numbers the search will be
+    // given, in their order, or the first of those with k steps in the window's order. Every
+    // step the search would take before one of its steps, from the same numbers, leads to no way
+    // of k steps: the window's search went through it to the end and found none. So the search
+    // starts along it, skipping those. A step of it that the numbers do not offer ends this.
+    void apres(const Chemin& premiere) { premiere_ = &premiere; }
+
     // The way of k steps the search ends on; nullopt when there is none inside the subsets and
     // the bound given. `faite`: the target is known to be made from a[0..n-1], which spares
     // testing it. `formes`, for a way from all six numbers: the shapes it may have; a step that
@@ -112,7 +119,10 @@ class CourseLimitee {
         } else if (six_pret_) {
             six_pret_ = six_.tester(a, n, cible_);
         }
-        const bool arret = explorer(a, m, n, tous_, possibles, 0, 0);
+        reperer(a, n);
+        const bool arret = longueur_premiere_ > 0
+                               ? explorer<true>(a, m, n, tous_, possibles, 0, 0)
+                               : explorer<false>(a, m, n, tous_, possibles, 0, 0);
         if (fin_ == Fin::plus_petit_maximum) {
             return meilleur_;
         }
@@ -124,6 +134,49 @@ class CourseLimitee {
 
   private:
     static constexpr unsigned six_numeros = nombre_masques - 1;
+
+    // Where a step stands in the search's order: its pair, then its operation's rank.
+    struct Place {
+        int i = 0;
+        int j = 0;
+        int operation = 0;
+    };
+    static int rang(char signe) {
+        return signe == '-' ? 0 : signe == '+' ? 1 : signe == 'x' ? 2 : 3;
+    }
+
+    // The places of premiere_'s steps, each in the numbers the steps before it leave, as far as
+    // they are found there and the search goes.
+    void reperer(const Nombres& a, int n) {
+        longueur_premiere_ = 0;
+        if (premiere_ == nullptr) {
+            return;
+        }
+        Nombres x = a;
+        for (const Coup& coup : *premiere_) {
+            if (longueur_premiere_ == etapes_ || n < 2) {
+                return;
+            }
+            Nombres b{};
+            Place place;
+            const bool vu = essayer_paires(
+                x, n, b,
+                [&](int i, int j) {
+                    place.i = i;
+                    place.j = j;
+                    return true;
+                },
+                [&](const Coup& c) { return c == coup; });
+            if (!vu) {
+                return;
+            }
+            place.operation = rang(coup.signe);
+            places_premiere_[static_cast<std::size_t>(longueur_premiere_++)] = place;
+            b[n - 2] = coup.resultat;
+            x = b;
+            --n;
+        }
+    }
 
     // The numbers in play that were made by steps, with what they were made from: this decides
     // whether the steps left can succeed, whatever order the steps so far came in. Sorted by
@@ -164,7 +217,10 @@ class CourseLimitee {
     // `faites` steps made, the largest result `haut`. True when the search stops here: at the
     // first way found, or, going through them all, when the steps made are lost. A set of numbers
     // in play that failed is remembered, since it fails again however it is reached: with no way
-    // left whose steps to come stay within the bound, which only falls.
+    // left whose steps to come stay within the bound, which only falls. `sur_premiere`: the steps
+    // made are premiere_'s first ones; a search of its own for the other states, which ask
+    // nothing of it.
+    template <bool sur_premiere>
     bool explorer(const Nombres& a, const Masques& m, int n, Candidats candidats, Coupes coupes,
                   int faites, std::int64_t haut) {
         const bool derniere = faites + 1 == etapes_;
@@ -176,7 +232,7 @@ class CourseLimitee {
             }
         }
         if (peut_reussir(a, m, n, candidats, faites) &&
-            explorer_paires(a, m, n, candidats, coupes, faites, derniere, haut)) {
+            explorer_paires<sur_premiere>(a, m, n, candidats, coupes, faites, derniere, haut)) {
             return true;
         }
         if (c) {
@@ -188,8 +244,10 @@ class CourseLimitee {
     // Whether the numbers in play inside some candidate subset can make the target. With the
     // fewest steps, they must all take part, and then they do whenever some of them do: a way
     // using fewer would be shorter. Asked with three steps left or more, where the steps below
-    // cost far more than the question.
-    bool peut_reussir(const Nombres& a, const Masques& m, int n, Candidats candidats, int faites) {
+    // cost far more than the question. Inline in both searches, along premiere_ and not: out of
+    // line, it cost the shortest way 0.4% more instructions over the pool's draws.
+    [[gnu::always_inline]] bool peut_reussir(const Nombres& a, const Masques& m, int n,
+                                             Candidats candidats, int faites) {
         if (faites == 0 || etapes_ - faites < 3) {
             return true;
         }
@@ -311,14 +369,25 @@ class CourseLimitee {
                (!__builtin_mul_overflow(x, v, &r) && r == y);
     }
 
+    template <bool sur_premiere>
     bool explorer_paires(const Nombres& a, const Masques& m, int n, Candidats candidats,
                          Coupes coupes, int faites, bool derniere, std::int64_t haut) {
         Nombres b{};
         Masques mb{};
         Candidats restants = 0;
         Coupes coupes_restantes = 0;
+        // Along premiere_, none of the steps before its own.
+        const bool guidee = sur_premiere && faites < longueur_premiere_;
+        const Place devant = guidee ? places_premiere_[static_cast<std::size_t>(faites)] : Place{};
+        bool sur_sa_paire = false;
         // Only steps that stay inside a candidate subset, and that leave a shape possible.
         const auto paire = [&](int i, int j) {
+            if constexpr (sur_premiere) {
+                if (guidee && (i < devant.i || (i == devant.i && j < devant.j))) {
+                    return false;
+                }
+                sur_sa_paire = guidee && i == devant.i && j == devant.j;
+            }
             const unsigned u = m[i] | m[j];
             restants = candidats & contenant_[u];
             coupes_restantes = coupes & ~chevauche_[u];
@@ -334,6 +403,16 @@ class CourseLimitee {
             return true;
         };
         return essayer_paires(a, n, b, paire, [&](const Coup& coup) {
+            bool suivante = false;
+            if constexpr (sur_premiere) {
+                if (sur_sa_paire) {
+                    const int r = rang(coup.signe);
+                    if (r < devant.operation) {
+                        return false;
+                    }
+                    suivante = r == devant.operation;
+                }
+            }
             if (coup.resultat > borne_) {
                 return false;
             }
@@ -351,8 +430,10 @@ class CourseLimitee {
                 return true;
             }
             b[n - 2] = coup.resultat;
-            if (!explorer(b, mb, n - 1, restants, coupes_restantes, faites + 1,
-                          std::max(haut, coup.resultat))) {
+            const std::int64_t h = std::max(haut, coup.resultat);
+            if (!(suivante
+                      ? explorer<true>(b, mb, n - 1, restants, coupes_restantes, faites + 1, h)
+                      : explorer<false>(b, mb, n - 1, restants, coupes_restantes, faites + 1, h))) {
                 return false;
             }
             return fin_ == Fin::premiere || perdu(haut);
@@ -374,6 +455,9 @@ class CourseLimitee {
     TablesValeurs& tables_;
     AtteignableSurSix& six_;
     bool six_pret_ = false;
+    const Chemin* premiere_ = nullptr;
+    std::array<Place, nombre_plaques> places_premiere_{};
+    int longueur_premiere_ = 0;
     int premier_i_ = 0; // the first step's pair, while the search is below it
     int premier_j_ = 0;
 };

@@ -72,9 +72,16 @@ std::optional<Chemin> plus_simple_de(const Nombres& a, int n, std::int64_t cible
     // The last step makes the target, so no way has a smaller largest result: the first way
     // within it, when there is one, is the answer. Most draws have one, found sooner than the
     // table is made; with five steps, the search would go through too many ways to learn it.
+    // The window's way, or the first shortest way, tells where the searches may start.
+    const auto course = [&](std::int64_t borne) {
+        CourseLimitee c(cible, etapes, masques, borne);
+        if (fenetre != nullptr) {
+            c.apres(*fenetre);
+        }
+        return c;
+    };
     if (!cinq) {
-        if (std::optional<Chemin> dessous =
-                CourseLimitee(cible, etapes, masques, cible).chercher(a, n)) {
+        if (std::optional<Chemin> dessous = course(cible).chercher(a, n)) {
             return dessous;
         }
     }
@@ -94,9 +101,9 @@ std::optional<Chemin> plus_simple_de(const Nombres& a, int n, std::int64_t cible
     // The table found a way: the search need not test whether the target can be made.
     if (cinq && n == nombre_plaques) {
         const course::Formes formes = formes_possibles(sommets, a, cible, borne);
-        return CourseLimitee(cible, etapes, masques, borne).chercher(a, n, true, &formes);
+        return course(borne).chercher(a, n, true, &formes);
     }
-    return CourseLimitee(cible, etapes, masques, borne).chercher(a, n, true);
+    return course(borne).chercher(a, n, true);
 }
 
 } // namespace

@@ -129,6 +129,8 @@ class Calcul {
                 return true;
             }
         }
+        // The fewest steps, asked next, need not test the sets of five again.
+        tables_.noter_sans_cinq(cible_);
         return dans_six(complet);
     }
 

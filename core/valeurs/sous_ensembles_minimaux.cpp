@@ -24,9 +24,15 @@ template <typename Fait> std::vector<Masque> de_taille(int n, int taille, Fait&&
 }
 
 SousEnsemblesMinimaux par_les_tables(const Nombres& a, int n, std::int64_t cible, int etapes_max) {
-    ValeursFaites faites(a, n, tables_du_fil());
-    const auto fait = [&](Masque m) { return faites.fait(m, cible); };
     const int jusqu_a = std::min(etapes_max, n - 1);
+    // The window's search has most often just tested the sets of five for this target.
+    TablesValeurs& tables = tables_du_fil();
+    if (jusqu_a < n - 1 && tables.tenue(a, n) == TablesValeurs::Tenue::jusqu_a_quatre &&
+        tables.sans_cinq() == cible) {
+        return {SousEnsemblesMinimaux::au_dela, {}};
+    }
+    ValeursFaites faites(a, n, tables);
+    const auto fait = [&](Masque m) { return faites.fait(m, cible); };
     for (int etapes = 1; etapes <= jusqu_a; ++etapes) {
         std::vector<Masque> s = de_taille(n, etapes + 1, fait);
         if (!s.empty()) {

@@ -31,6 +31,7 @@ Pret preter_tables_du_fil() {
 
 void TablesValeurs::vider() {
     tenue_ = Tenue::rien;
+    sans_cinq_ = 0;
     ++appel_;
     if (appel_ == std::uint64_t{1} << bits_appel) {
         std::fill(cases_.get(), cases_.get() + total_cases, 0);

@@ -48,6 +48,12 @@ class TablesValeurs {
         tenue_ = t;
     }
 
+    // A target that no five of the six numbers held or fewer make, as the test on six numbers
+    // found before it went on to all six; 0 when none is known. It stays true until the tables
+    // are emptied for other numbers, and saves asking the sets of five again.
+    std::int64_t sans_cinq() const { return sans_cinq_; }
+    void noter_sans_cinq(std::int64_t cible) { sans_cinq_ = cible; }
+
     // The values of each pair and of each set of three as lists, beside their tables. Left
     // uninitialised: a call fills what it reads.
     struct Listes {
@@ -186,6 +192,7 @@ class TablesValeurs {
     Nombres tenus_{};
     int tenus_n_ = 0;
     Tenue tenue_ = Tenue::rien;
+    std::int64_t sans_cinq_ = 0;
 };
 
 // One per thread, kept from one question to the next, so that a question neither allocates nor

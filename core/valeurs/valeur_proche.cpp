@@ -66,7 +66,54 @@ struct ListesDuFil {
         }
         return std::make_unique_for_overwrite<std::int64_t[]>(place);
     }();
+    // Where a list of four numbers is sorted through.
+    const std::unique_ptr<std::int64_t[]> tri =
+        std::make_unique_for_overwrite<std::int64_t[]>(ValeursFaites::valeurs_max(4));
 };
+
+// Sorts v[0..n-1], values from 0 to below 2^40, by their bytes from the lowest,
+// through `tampon`, as long. A list in the order of a table's slots has no order that the
+// branches of a comparison sort could guess: on the slowest nearest values, std::sort took a
+// quarter of the time of the nearest value (with the window's search), for a sixth of its
+// instructions. Each byte's counts are made in one pass; a byte that every value shares is not
+// sorted on.
+void trier(std::int64_t* v, std::size_t n, std::int64_t* tampon) {
+    constexpr int octets = 5;
+    static_assert(borne_valeurs <= std::int64_t{1} << (8 * octets));
+    if (n < 2) {
+        return;
+    }
+    std::array<std::array<std::uint32_t, 256>, octets> debut{};
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto x = static_cast<std::uint64_t>(v[k]);
+        for (int o = 0; o < octets; ++o) {
+            ++debut[static_cast<std::size_t>(o)][(x >> (8 * o)) & 0xff];
+        }
+    }
+    std::int64_t* de = v;
+    std::int64_t* vers = tampon;
+    for (int o = 0; o < octets; ++o) {
+        auto& d = debut[static_cast<std::size_t>(o)];
+        const auto x0 = static_cast<std::uint64_t>(v[0]);
+        if (d[(x0 >> (8 * o)) & 0xff] == n) {
+            continue;
+        }
+        std::uint32_t place = 0;
+        for (std::uint32_t& c : d) {
+            const std::uint32_t compte = c;
+            c = place;
+            place += compte;
+        }
+        for (std::size_t k = 0; k < n; ++k) {
+            const auto x = static_cast<std::uint64_t>(de[k]);
+            vers[d[(x >> (8 * o)) & 0xff]++] = de[k];
+        }
+        std::swap(de, vers);
+    }
+    if (de != v) {
+        std::copy(de, de + n, v);
+    }
+}
 
 Listes& listes_du_fil(ValeursFaites& faites, int n) {
     ListesDuFil& fil = du_fil<ListesDuFil>();
@@ -76,7 +123,11 @@ Listes& listes_du_fil(ValeursFaites& faites, int n) {
         listes[m] = {};
         if (m < (1u << n) && taille(m) <= 4) {
             const std::size_t k = faites.valeurs(m, libre);
-            std::sort(libre, libre + k);
+            if (taille(m) == 4) {
+                trier(libre, k, fil.tri.get());
+            } else {
+                std::sort(libre, libre + k);
+            }
             listes[m] = {libre, k};
             libre += ValeursFaites::valeurs_max(taille(m));
         }

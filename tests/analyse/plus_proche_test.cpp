@@ -6,6 +6,7 @@
 #include "jeu/hasard.h"
 #include "reference/plus_court_simple.h"
 #include "valeurs/atteignables.h"
+#include "valeurs/tables_valeurs.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,33 @@ TEST(PlusProche, AgreesWithTheWholeTableOnDrawsFarFromTheirTargets) {
             if (p->ecart > 0) {
                 ASSERT_EQ(plus_proche_sans_solution(a, nombre_plaques, cible)->valeur, p->valeur);
             }
+        }
+    }
+}
+
+// Numbers in play made by steps, as large as the tables hold (a product of up to 2^40): values
+// of four of them above 2^32, whose every byte orders the sorted lists the windows walk.
+TEST(PlusProche, AgreesWithTheWholeTableOnLargeNumbersInPlay) {
+    struct EnJeu {
+        Nombres a;
+        int n;
+    };
+    const EnJeu tirages[] = {{{100000, 99999, 10, 10}, 4}, {{1000, 900, 800, 700, 1}, 5}};
+    for (const auto& [a, n] : tirages) {
+        const Atteignables at = calculer_atteignables(a, n);
+        std::vector<std::int64_t> cibles;
+        for (std::int64_t cible = 1000; cible < borne_valeurs; cible = cible * 3 + 12345) {
+            cibles.push_back(cible);
+        }
+        // Between the largest values, where the windows walk far.
+        for (std::int64_t k = 1; k <= 60; ++k) {
+            cibles.push_back(std::int64_t{1'000'000'000'000} / 61 * k + 7);
+        }
+        for (const std::int64_t cible : cibles) {
+            SCOPED_TRACE(::testing::PrintToString(a) + " " + std::to_string(cible));
+            const std::optional<tavelor::PlusProche> p = chercher_plus_proche(a, n, cible);
+            ASSERT_TRUE(p);
+            ASSERT_EQ(p->valeur, plus_proche(at, cible));
         }
     }
 }

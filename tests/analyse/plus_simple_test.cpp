@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The simplest way: known draws, and sameness with the plain search through every shortest way.
 #include "aide.h"
+#include "analyse/plus_court.h"
 #include "analyse/plus_simple.h"
 #include "jeu/chercher.h"
 #include "jeu/hasard.h"
@@ -129,6 +130,39 @@ TEST(PlusSimple, FindsThePlainSearchsWayOnSmallPlates) {
         }
         SCOPED_TRACE(tour);
         expect_same_as_plain(a, nombre_plaques, cible(generateur));
+    }
+}
+
+// Given the window's way, or the first shortest way as the nearest value's is, the search starts
+// along it. Small plates in no order, many of them equal, with ways longer than the shortest:
+// a step matched to the wrong pair or operation, or a way followed past what it tells, would
+// skip the answer.
+TEST(PlusSimple, StartsAlongTheWayItIsGivenWithoutSkippingTheAnswer) {
+    std::mt19937 generateur(11);
+    std::uniform_int_distribution<int> petite(1, 6);
+    std::uniform_int_distribution<int> cible(cible_min, 400);
+    for (int tour = 0; tour < 250; ++tour) {
+        Nombres a{};
+        for (auto& p : a) {
+            p = petite(generateur);
+        }
+        const std::int64_t c = cible(generateur);
+        SCOPED_TRACE(::testing::Message() << tour << " -> " << c);
+        const std::optional<Chemin> seul = plus_simple(a, nombre_plaques, c);
+        EtatTirage etat;
+        etat.nombre_a_trouver = static_cast<std::uint16_t>(c);
+        chercher(etat, a, nombre_plaques);
+        ASSERT_EQ(etat.trouve, seul.has_value());
+        if (!seul || seul->empty()) {
+            continue;
+        }
+        const std::optional<Chemin> court = plus_court(a, nombre_plaques, c);
+        ASSERT_TRUE(court);
+        for (const Chemin& donne : {chemin_trouve(etat), *court}) {
+            const std::optional<Chemin> avec = plus_simple(a, nombre_plaques, c, donne);
+            ASSERT_TRUE(avec);
+            ASSERT_EQ(textes(*avec), textes(*seul));
+        }
     }
 }
 

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace tavelor {
@@ -148,6 +150,51 @@ TEST(SousEnsemblesMinimaux, AgreeWithTheSubsetsValues) {
                     }
                     ASSERT_EQ(s.masques, masques);
                 }
+            }
+        }
+    }
+}
+
+// The test on six numbers tells the tables when no five of them make the target, which the
+// fewest steps then need not ask again: only while the tables hold those numbers, and only for
+// that target. Two draws in turn, each tested on the same target before the other is asked.
+TEST(SousEnsemblesMinimaux, AgreeAfterTheTestOnSixNumbersTellsTheTables) {
+    const std::vector<std::pair<Nombres, Nombres>> paires = {
+        {{2, 5, 25, 50, 75, 100}, {1, 1, 2, 3, 4, 5}},
+        {{3, 3, 5, 5, 8, 75}, {2, 8, 10, 10, 50, 100}},
+    };
+    for (const auto& [a, b] : paires) {
+        const Atteignables de_a = calculer_atteignables(a, nombre_plaques);
+        const Atteignables de_b = calculer_atteignables(b, nombre_plaques);
+        AtteignableSurSix six;
+        for (std::int64_t v = 101; v <= 999; v += 2) {
+            SCOPED_TRACE(::testing::Message() << ::testing::PrintToString(a) << " -> " << v);
+            for (const auto& [x, de_x, y] :
+                 {std::tuple{&a, &de_a, &b}, std::tuple{&b, &de_b, &a}}) {
+                six.tester(*y, nombre_plaques, v);
+                six.tester(*x, nombre_plaques, v);
+                const int attendues = etapes_minimales(*de_x, v);
+                const SousEnsemblesMinimaux s =
+                    sous_ensembles_minimaux(*x, nombre_plaques, v, nombre_plaques - 2);
+                if (attendues >= 0 && attendues <= nombre_plaques - 2) {
+                    ASSERT_EQ(s.etapes, attendues);
+                } else {
+                    ASSERT_EQ(s.etapes, SousEnsemblesMinimaux::au_dela);
+                }
+                // Another target on the same tables.
+                const int attendues_1 = etapes_minimales(*de_x, v + 1);
+                ASSERT_EQ(
+                    sous_ensembles_minimaux(*x, nombre_plaques, v + 1, nombre_plaques - 2).etapes,
+                    attendues_1 >= 0 && attendues_1 <= nombre_plaques - 2
+                        ? attendues_1
+                        : SousEnsemblesMinimaux::au_dela);
+                // The other numbers, whose tables were written over.
+                const SousEnsemblesMinimaux autre =
+                    sous_ensembles_minimaux(*y, nombre_plaques, v, nombre_plaques - 2);
+                const int de_y = etapes_minimales(x == &a ? de_b : de_a, v);
+                ASSERT_EQ(autre.etapes, de_y >= 0 && de_y <= nombre_plaques - 2
+                                            ? de_y
+                                            : SousEnsemblesMinimaux::au_dela);
             }
         }
     }
