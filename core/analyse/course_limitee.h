@@ -141,9 +141,6 @@ class CourseLimitee {
         int j = 0;
         int operation = 0;
     };
-    static int rang(char signe) {
-        return signe == '-' ? 0 : signe == '+' ? 1 : signe == 'x' ? 2 : 3;
-    }
 
     // The places of premiere_'s steps, each in the numbers the steps before it leave, as far as
     // they are found there and the search goes.
@@ -170,7 +167,7 @@ class CourseLimitee {
             if (!vu) {
                 return;
             }
-            place.operation = rang(coup.signe);
+            place.operation = rang_operation(coup.signe);
             places_premiere_[static_cast<std::size_t>(longueur_premiere_++)] = place;
             b[n - 2] = coup.resultat;
             x = b;
@@ -406,7 +403,7 @@ class CourseLimitee {
             bool suivante = false;
             if constexpr (sur_premiere) {
                 if (sur_sa_paire) {
-                    const int r = rang(coup.signe);
+                    const int r = rang_operation(coup.signe);
                     if (r < devant.operation) {
                         return false;
                     }

@@ -54,6 +54,12 @@ bool essayer_operations(std::int64_t x, std::int64_t y, Descendre&& descendre) {
            descendre(Coup{grand, '/', petit, grand / petit});
 }
 
+// Where an operation comes in essayer_operations' order, from 0: a search that skips the steps
+// before a given one counts on it.
+constexpr int rang_operation(char signe) {
+    return signe == '-' ? 0 : signe == '+' ? 1 : signe == 'x' ? 2 : 3;
+}
+
 // Every step on two of a[0..n-1] in the game's order: the pairs (i, j), i < j, from (0, 1) on,
 // each with its operations in order, and b[0..n-3] holding what the pair leaves untouched;
 // descendre(coup) until one returns true. paire(i, j), asked before a pair's steps, skips the
