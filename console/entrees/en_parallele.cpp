@@ -325,6 +325,15 @@ CompteRendu resoudre_lignes_en_parallele(std::istream& entrees, std::ostream& so
         }
         return true;
     };
+    // Writes the oldest lots until a new one may be handed over.
+    const auto faire_place = [&] {
+        while (atelier->plein()) {
+            if (!ecrire_premier()) {
+                return false;
+            }
+        }
+        return true;
+    };
     // A read cannot be answered again as a lot can: what was read before it goes out, then the
     // threads stop and their memory goes with them, and the read goes on from where it stopped,
     // as one thread's would.
@@ -353,10 +362,8 @@ CompteRendu resoudre_lignes_en_parallele(std::istream& entrees, std::ostream& so
                 }
                 if (longue(entree) && atelier->en_cours().nombre > 0) {
                     atelier->soumettre();
-                    while (atelier->plein()) {
-                        if (!ecrire_premier()) {
-                            return false;
-                        }
+                    if (!faire_place()) {
+                        return false;
                     }
                 }
                 Lot& lot = atelier->en_cours();
@@ -378,12 +385,7 @@ CompteRendu resoudre_lignes_en_parallele(std::istream& entrees, std::ostream& so
                     sortie.flush();
                     return static_cast<bool>(sortie);
                 }
-                while (atelier->plein()) {
-                    if (!ecrire_premier()) {
-                        return false;
-                    }
-                }
-                return true;
+                return faire_place();
             },
             arreter_l_equipe);
     } catch (...) {
