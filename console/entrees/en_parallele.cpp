@@ -201,6 +201,9 @@ class Atelier {
         equipe_.soumettre([this](std::size_t place) { repondre(place); });
     }
 
+    // Starts the first thread if none was yet; false when none can.
+    bool un_fil() { return equipe_.lancees() > 0 || equipe_.lancer(1) > 0; }
+
     bool premier_fait() {
         return equipe_.attendre_premier(std::chrono::milliseconds(0)).has_value();
     }
@@ -356,6 +359,12 @@ CompteRendu resoudre_lignes_en_parallele(std::istream& entrees, std::ostream& so
         compte_rendu.erreur_lecture = lire_lignes(
             entrees,
             [&](std::string& entree, std::size_t ligne) {
+                if (atelier && !atelier->un_fil()) {
+                    // No thread can start: this one answers alone, as one thread does. Answered
+                    // into lots, a long answer would be built in a buffer of its lot, then held
+                    // there while the output's buffer grows to take it.
+                    atelier.reset();
+                }
                 if (!atelier) {
                     return resoudre_ligne(entree, ligne, reglages, sortie, vider_seul,
                                           compte_rendu);

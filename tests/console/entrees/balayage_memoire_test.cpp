@@ -123,6 +123,50 @@ TEST(TavelorSolveMemoire, EveryModeLimitAndNumberOfThreadsEndsWholeOrAfterWholeA
     EXPECT_GT(coupes, 0);
 }
 
+// A long line first, under the limits just above the lowest one thread answers it under, where
+// the line leaves no room for a thread to start beside it: the program answers alone then, as one
+// thread does. Answered into the pool's lots instead, the long answer was held twice, and every
+// run of several threads stopped there, up to about 500 KB above.
+TEST(TavelorSolveMemoire, ALongFirstLineIsAnsweredUnderTheLimitsOneThreadAnswersItUnder) {
+    if (!espace_limitable) {
+        GTEST_SKIP() << "address space limits do not mix with AddressSanitizer";
+    }
+    const std::string entrees = std::string(1000000, ' ') + "5 6 6 8 25 100 987\n" +
+                                "1 2 4 6 10 100 122\n5 5 25 50 75 100 293\n1 1 2 2 3 3 999\n";
+    // The program's output and status, under a limit of `ko` KB (none for 0).
+    const auto executer = [&](const char* taches, int ko) {
+        const std::string limite = ko > 0 ? "ulimit -v " + std::to_string(ko) + "; " : "";
+        const Coquille c =
+            coquille("cat > entree <<'FIN'\n" + entrees + "FIN\n(" + limite + "exec $TS --json " +
+                         taches + " < entree > sortie); echo $? > statut",
+                     {"statut", "sortie"});
+        return Execution{c.fichiers[1], c.erreurs, std::stoi(c.fichiers[0])};
+    };
+    const Execution complete = executer("--taches 1", 0);
+    ASSERT_EQ(complete.statut, 0);
+    const auto complete_sous = [&](const char* taches, int ko) {
+        const Execution e = executer(taches, ko);
+        return e.statut == complete.statut && e.sortie == complete.sortie;
+    };
+    // The lowest limit one thread answers everything under, to 16 KB.
+    int bas = 1000;
+    int haut = 64000;
+    ASSERT_TRUE(complete_sous("--taches 1", haut));
+    while (haut - bas > 16) {
+        const int milieu = (bas + haut) / 2;
+        (complete_sous("--taches 1", milieu) ? haut : bas) = milieu;
+    }
+    for (int ko = haut; ko < haut + 512; ko += 64) {
+        if (!complete_sous("--taches 1", ko)) {
+            continue;
+        }
+        for (const char* taches : {"--taches 3", ""}) {
+            SCOPED_TRACE(std::string(taches) + " under " + std::to_string(ko) + " KB");
+            EXPECT_TRUE(complete_sous(taches, ko));
+        }
+    }
+}
+
 struct ModeSansEntree {
     const char* options;
     std::vector<int> limites; // in MB
