@@ -68,10 +68,22 @@ const std::vector<JeuHasard>& jeux() {
 
 // One problem answered as tavelor-solve answers it: the window's search, then, with --plus-court,
 // the shortest way when the search found one of two steps or more, or, with --plus-proche, the
-// nearest value when it found none; with --plus-simple, the simplest way given the window's when
-// it found one, else the nearest value and its simplest way. False when the question does not
-// arise: --plus-proche on a problem with a solution.
+// nearest value when it found none. With --plus-simple, the simplest way alone, which tells
+// whether there is one, then when there is none the nearest value, its shortest way and its
+// simplest given that one. False when
+// the question does not arise: --plus-proche on a problem with a solution.
 bool repondre(Question question, const Nombres& a, std::int64_t cible) {
+    if (question == Question::plus_simple || question == Question::plus_proche_simple) {
+        const std::optional<Chemin> simple = plus_simple(a, nombre_plaques, cible);
+        benchmark::DoNotOptimize(simple);
+        if (question == Question::plus_simple || simple) {
+            return question == Question::plus_simple && simple;
+        }
+        const std::optional<PlusProche> proche =
+            plus_proche_sans_solution(a, nombre_plaques, cible);
+        benchmark::DoNotOptimize(plus_simple(a, nombre_plaques, proche->valeur, proche->chemin));
+        return true;
+    }
     EtatTirage etat;
     etat.nombre_a_trouver = static_cast<std::uint16_t>(cible);
     chercher(etat, a, nombre_plaques);
@@ -94,18 +106,8 @@ bool repondre(Question question, const Nombres& a, std::int64_t cible) {
         benchmark::DoNotOptimize(plus_proche_sans_solution(a, nombre_plaques, cible));
         return true;
     case Question::plus_simple:
-        if (!etat.trouve) {
-            return false;
-        }
-        benchmark::DoNotOptimize(plus_simple(a, nombre_plaques, cible, chemin_trouve(etat)));
-        return true;
     case Question::plus_proche_simple:
-        if (etat.trouve) {
-            return false;
-        }
-        benchmark::DoNotOptimize(
-            plus_simple(a, nombre_plaques, valeur_la_plus_proche(a, nombre_plaques, cible, 1)));
-        return true;
+        break;
     }
     return false;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "console/entrees/reponse.h"
 
+#include "analyse/plus_simple.h"
 #include "base/volet.h"
 #include "console/entrees/verification.h"
 #include "console/questions/questions.h"
@@ -8,6 +9,7 @@
 #include "jeu/choix_personnel.h"
 #include "jeu/solution.h"
 
+#include <optional>
 #include <string>
 
 namespace tavelor::console {
@@ -67,9 +69,18 @@ Reponse repondre(std::string_view texte, const Reglages& reglages,
     if (accepte && !seule) {
         const auto simple = question("--plus-simple", Mode::entrees);
         p.simple = simple && posee(reglages, *simple);
-        chercher_solution(p.etat);
         p.nombres = en_jeu(p.etat.plaques);
-        p.chemin = chemin_trouve(p.etat);
+        if (p.simple) {
+            // It stands in the window's place and tells whether there is a way: the window's
+            // search would only find another one first.
+            const std::optional<Chemin> chemin =
+                plus_simple(p.nombres, nombre_plaques, p.etat.nombre_a_trouver);
+            p.etat.trouve = chemin.has_value();
+            p.chemin = chemin.value_or(Chemin{});
+        } else {
+            chercher_solution(p.etat);
+            p.chemin = chemin_trouve(p.etat);
+        }
     }
     if (reglages.json) {
         ObjetJson objet(r.texte);

@@ -48,15 +48,9 @@ void le_plus_court(const Probleme& p, const Ecriture& e) {
     }
 }
 
-// The window's way bounds the simplest one's largest result; one step is as simple as it gets.
+// Found in the window's place (see repondre).
 void le_plus_simple(const Probleme& p, const Ecriture& e) {
-    std::optional<Chemin> simple;
-    if (p.etat.trouve) {
-        simple = p.chemin.size() > 1
-                     ? plus_simple(p.nombres, nombre_plaques, p.etat.nombre_a_trouver, p.chemin)
-                           .value_or(p.chemin)
-                     : p.chemin;
-    }
+    const std::optional<Chemin> simple = p.etat.trouve ? std::optional(p.chemin) : std::nullopt;
     if (e.lignes != nullptr) {
         ecrire_plus_court(simple, *e.lignes);
     }

@@ -20,11 +20,12 @@
 
 namespace tavelor::console {
 
-// An accepted entry once the window's search has run: what every question starts from.
+// An accepted entry once the window's search (with --plus-simple, the simplest way) has run:
+// what every question starts from.
 struct Probleme {
-    EtatTirage etat; // its outcome in trouve and etapes
+    EtatTirage etat; // its outcome in trouve and etapes; trouve alone with --plus-simple
     Nombres nombres; // the plates, as the other searches take them
-    Chemin chemin;   // the window's way
+    Chemin chemin;   // the window's way, or the simplest one in its place
     // The way written after the entry, for a question that stands alone.
     std::string_view facon;
     // --plus-simple asked: the nearest value's way is its simplest too.

@@ -10,6 +10,7 @@
 #include "analyse/plus_court.h"
 #include "analyse/sommets.h"
 #include "base/operations.h"
+#include "valeurs/cible_atteignable.h"
 #include "valeurs/sous_ensembles_minimaux.h"
 #include "valeurs/valeur_proche.h"
 
@@ -45,6 +46,11 @@ std::optional<Chemin> plus_simple_de(const Nombres& a, int n, std::int64_t cible
     }
     const bool cinq = s.etapes == SousEnsemblesMinimaux::au_dela;
     if (cinq && n < 2) {
+        return std::nullopt;
+    }
+    // Five steps or none: the test on six numbers tells which far sooner than the table would,
+    // which matters to a draw without a solution, asked its nearest value next.
+    if (cinq && n == nombre_plaques && !cible_atteignable(a, n, cible, tables_du_fil())) {
         return std::nullopt;
     }
     const int etapes = cinq ? n - 1 : s.etapes;

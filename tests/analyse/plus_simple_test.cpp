@@ -183,16 +183,26 @@ TEST(PlusSimple, FindsThePlainSearchsWayFromFewerNumbers) {
     }
 }
 
+// A value one away, a tie (the lower is taken), a value five steps away.
 TEST(PlusSimple, NearestValueWhenTheTargetCannotBeMade) {
-    const Nombres a{1, 2, 3, 4, 5, 6};
-    const std::optional<PlusProche> p = plus_proche_simple(a, nombre_plaques, 999);
-    ASSERT_TRUE(p);
-    EXPECT_EQ(p->valeur, 960);
-    EXPECT_EQ(p->ecart, 39);
-    const std::optional<Chemin> simple = reference::plus_simple_simple(a, nombre_plaques, 960);
-    ASSERT_TRUE(simple);
-    EXPECT_EQ(textes(p->chemin), textes(*simple));
-    EXPECT_FALSE(plus_proche_simple(a, 0, 999));
+    struct Cas {
+        Nombres a;
+        std::int64_t cible, valeur, ecart;
+    };
+    for (const Cas& c :
+         {Cas{{1, 2, 3, 4, 5, 6}, 999, 960, 39}, Cas{{3, 3, 3, 4, 4, 4}, 250, 248, 2},
+          Cas{{54, 59, 65, 72, 100, 100}, 101, 100, 1}}) {
+        SCOPED_TRACE(c.cible);
+        const std::optional<Chemin> simple =
+            reference::plus_simple_simple(c.a, nombre_plaques, c.valeur);
+        ASSERT_TRUE(simple);
+        const std::optional<PlusProche> p = plus_proche_simple(c.a, nombre_plaques, c.cible);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->valeur, c.valeur);
+        EXPECT_EQ(p->ecart, c.ecart);
+        EXPECT_EQ(textes(p->chemin), textes(*simple));
+    }
+    EXPECT_FALSE(plus_proche_simple(Nombres{1, 2, 3, 4, 5, 6}, 0, 999));
 }
 
 } // namespace

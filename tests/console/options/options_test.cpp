@@ -308,6 +308,20 @@ TEST(TavelorSolveOptions, PlusSimpleStandsAloneInTheReportsPlace) {
                               {"gauche":8,"signe":"+","droite":255,"resultat":263}])"));
 }
 
+// The simplest way is found without the window's search, yet the fields of the window's report
+// that it leaves are the same: a solution, none, the target among the plates.
+TEST(TavelorSolveJson, PlusSimpleKeepsTheReportsOtherFields) {
+    for (const std::string entree :
+         {"1 3 5 6 8 9 263", "1 2 3 4 5 6 999", "10 10 25 50 75 100 100"}) {
+        SCOPED_TRACE(entree);
+        Json rapport = Json::parse(lancer({"--json", entree}).sortie);
+        Json le_plus_simple = Json::parse(lancer({"--json", "--plus-simple", entree}).sortie);
+        rapport.erase("etapes");
+        le_plus_simple.erase("etapes");
+        EXPECT_EQ(le_plus_simple, rapport);
+    }
+}
+
 TEST(TavelorSolveJson, NearestIsAPlate) {
     const Execution e = lancer({"--json", "--plus-proche", "54 59 65 72 100 100 101"});
     const std::vector<Json> o = objets(e.sortie);
