@@ -70,8 +70,8 @@ const std::vector<JeuHasard>& jeux() {
 // the shortest way when the search found one of two steps or more, or, with --plus-proche, the
 // nearest value when it found none. With --plus-simple, the simplest way alone, which tells
 // whether there is one, then when there is none the nearest value, its shortest way and its
-// simplest given that one. False when
-// the question does not arise: --plus-proche on a problem with a solution.
+// simplest given that one. False when the question does not arise: --plus-proche on a problem
+// with a solution.
 bool repondre(Question question, const Nombres& a, std::int64_t cible) {
     if (question == Question::plus_simple || question == Question::plus_proche_simple) {
         const std::optional<Chemin> simple = plus_simple(a, nombre_plaques, cible);
