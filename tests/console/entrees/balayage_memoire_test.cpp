@@ -48,6 +48,18 @@ std::vector<std::size_t> fins_de_reponses(const std::string& sortie, bool json) 
     return fins;
 }
 
+// tavelor-solve with `options` and `entrees` on its standard input (none when empty), under a
+// limit of `ko` KB on its address space (none for 0): its output and status.
+Execution sous_limite(const std::string& options, const std::string& entrees, int ko) {
+    const std::string limite = ko > 0 ? "ulimit -v " + std::to_string(ko) + "; " : "";
+    const std::string ecrire = entrees.empty() ? "" : "cat > entree <<'FIN'\n" + entrees + "FIN\n";
+    const std::string lire = entrees.empty() ? "" : " < entree";
+    const Coquille c = coquille(ecrire + "(" + limite + "exec $TS " + options + lire +
+                                    " > sortie); echo $? > statut",
+                                {"statut", "sortie"});
+    return Execution{c.fichiers[1], c.erreurs, std::stoi(c.fichiers[0])};
+}
+
 struct Mode {
     const char* options;
     bool json;
@@ -66,12 +78,7 @@ TEST(TavelorSolveMemoire, EveryModeLimitAndNumberOfThreadsEndsWholeOrAfterWholeA
                                             {"--toutes --json", true}}};
     // The program's output and status, under a limit of `mo` MB (none for 0).
     const auto executer = [&](const Mode& mode, const char* taches, int mo) {
-        const std::string limite = mo > 0 ? "ulimit -v " + std::to_string(mo * 1000) + "; " : "";
-        const Coquille c =
-            coquille("cat > entree <<'FIN'\n" + entrees + "FIN\n(" + limite + "exec $TS " +
-                         mode.options + " " + taches + " < entree > sortie); echo $? > statut",
-                     {"statut", "sortie"});
-        return Execution{c.fichiers[1], c.erreurs, std::stoi(c.fichiers[0])};
+        return sous_limite(std::string(mode.options) + " " + taches, entrees, mo * 1000);
     };
     // Under the lowest limits the loader cannot even map the program, which then never runs:
     // the sweep starts where it does.
@@ -133,14 +140,8 @@ TEST(TavelorSolveMemoire, ALongFirstLineIsAnsweredUnderTheLimitsOneThreadAnswers
     }
     const std::string entrees = std::string(1000000, ' ') + "5 6 6 8 25 100 987\n" +
                                 "1 2 4 6 10 100 122\n5 5 25 50 75 100 293\n1 1 2 2 3 3 999\n";
-    // The program's output and status, under a limit of `ko` KB (none for 0).
     const auto executer = [&](const char* taches, int ko) {
-        const std::string limite = ko > 0 ? "ulimit -v " + std::to_string(ko) + "; " : "";
-        const Coquille c =
-            coquille("cat > entree <<'FIN'\n" + entrees + "FIN\n(" + limite + "exec $TS --json " +
-                         taches + " < entree > sortie); echo $? > statut",
-                     {"statut", "sortie"});
-        return Execution{c.fichiers[1], c.erreurs, std::stoi(c.fichiers[0])};
+        return sous_limite(std::string("--json ") + taches, entrees, ko);
     };
     const Execution complete = executer("--taches 1", 0);
     ASSERT_EQ(complete.statut, 0);
@@ -184,12 +185,7 @@ TEST(TavelorSolveMemoire, MoreThreadsFinishWhatOneThreadFinishes) {
         {"--bilan --par-jeu --json --cibles 100-101", {14}}};
     for (const ModeSansEntree& mode : modes) {
         const auto executer = [&](const char* taches, int mo) {
-            const std::string limite =
-                mo > 0 ? "ulimit -v " + std::to_string(mo * 1000) + "; " : "";
-            const Coquille c = coquille("(" + limite + "exec $TS " + mode.options + " " + taches +
-                                            " > sortie); echo $? > statut",
-                                        {"statut", "sortie"});
-            return Execution{c.fichiers[1], c.erreurs, std::stoi(c.fichiers[0])};
+            return sous_limite(std::string(mode.options) + " " + taches, "", mo * 1000);
         };
         const Execution complete = executer("--taches 1", 0);
         ASSERT_EQ(complete.statut, 0);
